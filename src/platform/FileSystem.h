@@ -1,0 +1,34 @@
+// File and folder operations on the host's file system (POSIX underneath).
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::fs {
+
+bool Exists(const std::string& path);
+bool IsDirectory(const std::string& path);
+bool IsReadableFile(const std::string& path);
+// Creates the folder and every missing parent. True when it exists afterwards.
+bool CreateDirectories(const std::string& path);
+// Whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+// Writes the whole file atomically: a temporary file in the same folder, flushed and
+// synced, then renamed over the old one. The old file is untouched on any failure.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Copies src over dst (atomically, as above).
+bool CopyFile(const std::string& src, const std::string& dst);
+bool RemoveFile(const std::string& path);
+// File names (not paths) of the regular files in a folder, in the order the system gives.
+std::vector<std::string> ListDirectory(const std::string& folder);
+// $XDG_DATA_HOME, else $HOME/.local/share; empty when neither can be found.
+std::string UserDataHome();
+std::string CurrentDirectory();
+bool ChangeDirectory(const std::string& path);
+// Folder of the running executable (with a trailing slash), empty when unknown.
+std::string ExecutableDirectory();
+// Test seam: set by tests to simulate a crash between writing the temporary file and the
+// rename. While set, WriteFileAtomic leaves the temporary file behind and reports failure.
+void SimulateCrashBeforeRename(bool on);
+
+}  // namespace platform::fs
