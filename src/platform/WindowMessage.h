@@ -35,6 +35,9 @@ enum : uint32_t {
   WM_RBUTTONDOWN = 0x0204,
   WM_RBUTTONUP = 0x0205,
   WM_RBUTTONDBLCLK = 0x0206,
+  // The game's own messages, posted by the input layer for its global shortcuts.
+  WM_VM_TOGGLE_FULLSCREEN = 0x8001,  // Alt+Enter
+  WM_VM_SCREENSHOT = 0x8002,         // F12
 };
 
 // Button flags carried in wparam of mouse messages.
