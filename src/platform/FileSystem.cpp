@@ -53,6 +53,13 @@ bool IsReadableFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
+std::optional<FileStamp> Stamp(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileStamp{static_cast<long long>(st.st_size),
+                   static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 bool CreateDirectories(const std::string& path) {
   if (path.empty()) return false;
   std::string partial;
@@ -146,5 +153,43 @@ std::string ExecutableDirectory() {
 }
 
 void SimulateCrashBeforeRename(bool on) { g_crashBeforeRename = on; }
+
+}  // namespace platform::fs
+
+namespace platform::fs {
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+bool File::Open(const std::string& path, int mode) {
+  Close();
+  int flags = (mode & 1) ? O_RDWR : O_RDONLY;
+  if (mode & 2) flags |= O_CREAT | O_TRUNC | ((mode & 1) ? 0 : O_RDWR);
+  fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  return fd_ >= 0;
+}
+
+long File::Read(void* buffer, size_t size) {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+  }
+}
+
+bool File::Write(const void* data, size_t size) {
+  return fd_ >= 0 && WriteAll(fd_, std::string(static_cast<const char*>(data), size));
+}
+
+void File::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
 
 }  // namespace platform::fs

@@ -11,6 +11,13 @@ bool IsDirectory(const std::string& path);
 bool IsReadableFile(const std::string& path);
 // Creates the folder and every missing parent. True when it exists afterwards.
 bool CreateDirectories(const std::string& path);
+// Size and modification time, to notice that a file changed; nothing when it is missing.
+struct FileStamp {
+  long long size = 0;
+  long long mtimeNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> Stamp(const std::string& path);
 // Whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 // Writes the whole file atomically: a temporary file in the same folder, flushed and
@@ -30,5 +37,30 @@ std::string ExecutableDirectory();
 // Test seam: set by tests to simulate a crash between writing the temporary file and the
 // rename. While set, WriteFileAtomic leaves the temporary file behind and reports failure.
 void SimulateCrashBeforeRename(bool on);
+
+}  // namespace platform::fs
+
+namespace platform::fs {
+
+// An open file. Mode bit 1: read and write instead of read-only; bit 2: create or truncate
+// instead of opening an existing file.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  File(File&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  File& operator=(File&& other) noexcept;
+  ~File() { Close(); }
+  bool Open(const std::string& path, int mode);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Bytes read (0 at the end), or -1 on an error.
+  long Read(void* buffer, size_t size);
+  bool Write(const void* data, size_t size);
+  void Close();
+
+ private:
+  int fd_ = -1;
+};
 
 }  // namespace platform::fs

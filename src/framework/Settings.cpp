@@ -1,0 +1,188 @@
+// The per-user folder, the current settings file and the cached INI documents.
+#include "framework/Settings.h"
+
+#include <charconv>
+#include <climits>
+#include <map>
+#include <optional>
+
+#include "framework/IniFile.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr size_t kMaxTextLength = 32767;
+
+struct CachedFile {
+  IniFile ini;
+  std::optional<platform::fs::FileStamp> stamp;  // of the file when parsed or written
+};
+
+struct SettingsState {
+  std::string userFolder;
+  std::string settingsFile;
+  std::map<std::string, CachedFile> cache;
+};
+
+SettingsState& State() {
+  static SettingsState state;
+  return state;
+}
+
+// The parsed current file. A file changed on disk since it was read is parsed again, so a
+// hand edit made while the game runs is seen, not overwritten with stale contents.
+IniFile* Current() {
+  SettingsState& s = State();
+  if (s.settingsFile.empty()) return nullptr;
+  const auto stamp = platform::fs::Stamp(s.settingsFile);
+  auto it = s.cache.find(s.settingsFile);
+  if (it == s.cache.end() || it->second.stamp != stamp) {
+    auto bytes = platform::fs::ReadFile(s.settingsFile);
+    CachedFile parsed{IniFile::Parse(bytes ? *bytes : std::string()), stamp};
+    it = s.cache.insert_or_assign(s.settingsFile, std::move(parsed)).first;
+  }
+  return &it->second.ini;
+}
+
+bool Store(IniFile& ini) {
+  SettingsState& s = State();
+  if (!platform::fs::WriteFileAtomic(s.settingsFile, ini.Serialize())) {
+    s.cache.erase(s.settingsFile);  // the edit did not reach the disk: forget it
+    return false;
+  }
+  s.cache[s.settingsFile].stamp = platform::fs::Stamp(s.settingsFile);
+  return true;
+}
+
+bool HasSeparator(const std::string& file) { return file.find_first_of("/\\") != std::string::npos; }
+
+}  // namespace
+
+std::string NormalisePath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
+
+void SetUserFolder(const std::string& name) {
+  SettingsState& s = State();
+  std::string relative = NormalisePath(name);
+  while (!relative.empty() && relative.front() == '/') relative.erase(0, 1);
+  if (!relative.empty() && relative.back() != '/') relative += '/';
+  s.userFolder = relative;
+  if (relative.empty()) return;
+  const std::string home = platform::fs::UserDataHome();
+  if (home.empty()) return;
+  const std::string full = home + "/" + relative;
+  if (platform::fs::CreateDirectories(full)) s.userFolder = full;
+}
+
+void SetUserFolderOverride(const std::string& folder) {
+  std::string f = NormalisePath(folder);
+  if (!f.empty() && f.back() != '/') f += '/';
+  if (!f.empty()) platform::fs::CreateDirectories(f);
+  State().userFolder = f;
+}
+
+const std::string& UserFolder() { return State().userFolder; }
+
+std::string UserPath(const std::string& file) {
+  const std::string& folder = State().userFolder;
+  return folder.empty() ? "./" + file : folder + file;
+}
+
+// A bare name lives in the per-user folder; a name with a separator is used unchanged.
+// When the file cannot be read and copyDefault is set, the shipped copy (the name itself
+// when it has a separator, else the file beside the program) is copied into place.
+bool SetSettingsFile(const std::string& file, bool copyDefault) {
+  const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
+  if (platform::fs::IsReadableFile(path)) {
+    State().settingsFile = path;
+    return true;
+  }
+  if (copyDefault) {
+    const std::string source = HasSeparator(file) ? NormalisePath(file) : "./" + file;
+    if (platform::fs::CopyFile(source, path)) {
+      State().settingsFile = path;
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::string& SettingsFile() { return State().settingsFile; }
+
+int ReadInt(const std::string& section, const std::string& key, int def) {
+  const IniFile* ini = Current();
+  if (!ini) return def;
+  const auto value = ini->Get(section, key);
+  if (!value) return def;
+  // Leading sign and digits, as the profile functions read them; anything else reads as 0.
+  const std::string& v = *value;
+  long long n = 0;
+  const char* first = v.data();
+  const char* last = v.data() + v.size();
+  if (first != last && *first == '+') ++first;
+  const auto [ptr, ec] = std::from_chars(first, last, n);
+  if (ptr == first) return 0;
+  if (ec == std::errc::result_out_of_range) return (first != last && *first == '-') ? INT_MIN : INT_MAX;
+  if (n > INT_MAX) return INT_MAX;
+  if (n < INT_MIN) return INT_MIN;
+  return static_cast<int>(n);
+}
+
+std::string ReadText(const std::string& section, const std::string& key, const std::string& def) {
+  const IniFile* ini = Current();
+  std::string value = def;
+  if (ini) {
+    if (auto v = ini->Get(section, key)) value = *v;
+  }
+  if (value.size() > kMaxTextLength) value.resize(kMaxTextLength);
+  return value;
+}
+
+bool WriteText(const std::string& section, const std::string& key, const std::string& value) {
+  IniFile* ini = Current();
+  if (!ini) return false;
+  IniFile edited = *ini;
+  return edited.Set(section, key, value) && Store(*ini = std::move(edited));
+}
+
+bool DeleteKey(const std::string& section, const std::string& key) {
+  IniFile* ini = Current();
+  if (!ini) return false;
+  IniFile edited = *ini;
+  return edited.RemoveKey(section, key) && Store(*ini = std::move(edited));
+}
+
+std::vector<std::string> ReadSection(const std::string& section) {
+  const IniFile* ini = Current();
+  if (!ini) return {};
+  std::vector<std::string> entries = ini->Section(section);
+  size_t total = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    total += entries[i].size() + 1;
+    if (total > kMaxTextLength) {
+      entries.resize(i);
+      break;
+    }
+  }
+  return entries;
+}
+
+bool WriteSection(const std::string& section, const std::vector<std::string>& entries) {
+  IniFile* ini = Current();
+  if (!ini) return false;
+  IniFile edited = *ini;
+  return edited.ReplaceSection(section, entries) && Store(*ini = std::move(edited));
+}
+
+bool HasSection(const std::string& section) {
+  const IniFile* ini = Current();
+  return ini && ini->HasSection(section);
+}
+
+void ClearSettingsCache() { State().cache.clear(); }
+
+void ResetSettings() { State() = SettingsState{}; }

@@ -1,0 +1,44 @@
+// Settings: the per-user folder, the current INI file, and the profile-style reads and
+// writes every subsystem uses. One file is current at a time; code that needs another file
+// switches to it, does its work and switches back to "vm_game.ini".
+#pragma once
+#include <string>
+#include <vector>
+
+inline constexpr const char* kMainSettingsFile = "vm_game.ini";
+inline constexpr const char* kUserFolderName = "\\Kestrune\\VBKO_MC_ver01\\";
+
+// Sets the per-user folder from its name (backslashes become '/'): below the user's data
+// folder, every missing folder created. Without a data folder the bare name is kept,
+// relative to the working directory.
+void SetUserFolder(const std::string& name);
+// Replaces the per-user folder by an explicit one (the --user-dir option and tests).
+void SetUserFolderOverride(const std::string& folder);
+const std::string& UserFolder();
+// userFolder + file, or "./" + file while there is no per-user folder.
+std::string UserPath(const std::string& file);
+
+// Selects the current settings file (see the copy rule in Settings.cpp). False leaves the
+// current file unchanged.
+bool SetSettingsFile(const std::string& file, bool copyDefault);
+const std::string& SettingsFile();
+
+// Reads and writes on the current settings file. A missing file, section or key gives the
+// default; a value that is not a number reads as 0.
+int ReadInt(const std::string& section, const std::string& key, int def);
+std::string ReadText(const std::string& section, const std::string& key, const std::string& def = "");
+// False when nothing could be written (no current file, a value that is not one line, or a
+// failed write); the file on disk is then unchanged.
+bool WriteText(const std::string& section, const std::string& key, const std::string& value);
+bool DeleteKey(const std::string& section, const std::string& key);
+std::vector<std::string> ReadSection(const std::string& section);
+bool WriteSection(const std::string& section, const std::vector<std::string>& entries);
+bool HasSection(const std::string& section);
+
+// Forgets every cached file (tests; also after a file was replaced behind our back).
+void ClearSettingsCache();
+// Back to the state before start-up (tests).
+void ResetSettings();
+
+// A path or file name read from a setting: backslashes count as separators.
+std::string NormalisePath(const std::string& path);
