@@ -1,0 +1,133 @@
+// Region list, binding table, move and button passes, delivery.
+#include "framework/HitRegions.h"
+
+#include <algorithm>
+#include <map>
+
+#include "framework/InputEvents.h"
+#include "framework/Keyboard.h"
+#include "scene/Actor.h"
+
+namespace {
+
+constexpr int32_t kFirstAutoHandle = 0x4FFFFFFF;
+
+struct Binding {
+  Actor* listener = nullptr;
+  int32_t regionId = 0;
+};
+
+std::vector<HitRegion*> g_regions;
+std::map<int32_t, Binding> g_bindings;
+
+void InsertByPriority(HitRegion* r) {
+  auto pos = std::find_if(g_regions.begin(), g_regions.end(),
+                          [r](const HitRegion* o) { return o->priority < r->priority; });
+  g_regions.insert(pos, r);
+}
+
+void Erase(HitRegion* r) { g_regions.erase(std::find(g_regions.begin(), g_regions.end(), r)); }
+
+int32_t FreeHandle() {
+  int32_t h = kFirstAutoHandle;
+  while (FindRegion(h)) ++h;
+  return h;
+}
+
+void Post(const HitRegion& r, uint32_t bit, int32_t x, int32_t y) {
+  PostInputEvent({r.handle, static_cast<int32_t>(bit), x - r.left, y - r.top});
+}
+
+}  // namespace
+
+int32_t RegisterRegion(int32_t left, int32_t top, int32_t width, int32_t height, uint32_t mask,
+                       int32_t handle, int32_t priority) {
+  if (handle == 0) {
+    handle = FreeHandle();
+  } else {
+    UnregisterRegion(handle);
+  }
+  auto* r = new HitRegion{handle, left, top, width, height, mask | kRegionOwned, priority};
+  InsertByPriority(r);
+  return handle;
+}
+
+bool UnregisterRegion(int32_t handle) {
+  HitRegion* r = FindRegion(handle);
+  if (!r) return false;
+  Erase(r);
+  delete r;
+  return true;
+}
+
+HitRegion* FindRegion(int32_t handle) {
+  for (HitRegion* r : g_regions)
+    if (r->handle == handle) return r;
+  return nullptr;
+}
+
+void SetRegionRect(HitRegion* region, int32_t left, int32_t top, int32_t width, int32_t height) {
+  region->left = left;
+  region->top = top;
+  region->width = width;
+  region->height = height;
+}
+
+void SetRegionPriority(HitRegion* region, int32_t priority) {
+  Erase(region);
+  region->priority = priority;
+  InsertByPriority(region);
+}
+
+const std::vector<HitRegion*>& RegionsInOrder() { return g_regions; }
+
+void ClearRegions() {
+  for (HitRegion* r : g_regions) delete r;
+  g_regions.clear();
+  g_bindings.clear();
+}
+
+void BindRegion(int32_t handle, Actor* listener, int32_t regionId) { g_bindings[handle] = {listener, regionId}; }
+
+void UnbindRegion(int32_t handle) { g_bindings.erase(handle); }
+
+void RunMovePass(int32_t x, int32_t y) {
+  bool blocked = false;
+  for (HitRegion* r : g_regions) {
+    if (r->flags & kRegionDisabled) continue;
+    const bool outside = !r->Contains(x, y) || blocked;
+    if ((r->flags & kRegionInside) && (r->flags & kEventLeave) && outside) {
+      r->flags &= ~kRegionInside;
+      Post(*r, kEventLeave, x, y);
+    }
+    if (outside) continue;
+    if (!(r->flags & kRegionInside) && (r->flags & kEventEnter)) {
+      r->flags |= kRegionInside;
+      Post(*r, kEventEnter, x, y);
+    }
+    if (r->flags & kEventMove) Post(*r, kEventMove, x, y);
+    if ((r->flags & kRegionOpaque) && (r->flags & (kEventMove | kEventEnter))) blocked = true;
+  }
+}
+
+void RunButtonPass(int32_t x, int32_t y, uint32_t eventBit) {
+  for (HitRegion* r : g_regions) {
+    if ((r->flags & kRegionDisabled) || !r->Contains(x, y) || !(r->flags & eventBit)) continue;
+    Post(*r, eventBit, x, y);
+    if (r->flags & kRegionOpaque) break;
+  }
+}
+
+void DeliverInputEvents() {
+  InputEvent e;
+  while (TakeInputEvent(e)) {
+    if (e.code == kKeyboardEventCode) {
+      RouteKey(e.value);
+      continue;
+    }
+    // A region unbound since the event was posted gets nothing.
+    auto it = g_bindings.find(e.code);
+    if (it != g_bindings.end() && it->second.listener)
+      it->second.listener->OnMouse(e.value, it->second.regionId);
+  }
+}

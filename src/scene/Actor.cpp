@@ -1,0 +1,100 @@
+// The actor registry: newborn actors, live actors, the kill flag and the sweep.
+#include "scene/Actor.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Registry {
+  std::vector<Actor*> newborn;
+  std::vector<Actor*> actors;
+  bool anyKilled = false;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+Actor::Actor() { TheRegistry().newborn.push_back(this); }
+
+// Deletion happens only through Sweep (or DestroyAllActors), which has already taken the
+// actor out of the registry; nothing to do here.
+Actor::~Actor() = default;
+
+int32_t Actor::OnMouse(int32_t, int32_t) { return 0; }
+int32_t Actor::OnKey(int32_t) { return 0; }
+void Actor::Update() {}
+
+int32_t Actor::OnNotify(int32_t, int32_t v1, int32_t v2, int32_t v3) {
+  if (parent_) parent_->OnNotify(id_, v1, v2, v3);
+  return 1;
+}
+
+void Actor::Inspect(ActorVisitor& visitor, int32_t tag) { visitor.Visit("Actor", this, tag, 0); }
+void Actor::EmptyHook() {}
+
+void Actor::SetParent(Actor* parent, int32_t id) {
+  parent_ = parent;
+  id_ = id;
+}
+
+void Actor::Notify(int32_t v1, int32_t v2, int32_t v3) {
+  if (parent_) parent_->OnNotify(id_, v1, v2, v3);
+}
+
+void Actor::Kill() {
+  dead_ = 1;
+  TheRegistry().anyKilled = true;
+}
+
+void MergeNewborn() {
+  Registry& r = TheRegistry();
+  if (r.newborn.empty()) return;
+  r.actors.insert(r.actors.end(), r.newborn.begin(), r.newborn.end());
+  r.newborn.clear();
+}
+
+void UpdatePass() {
+  // Indexing, not iterators: actors born during the pass go to newborn, never here, but an
+  // update may still kill others, which only sets their flag.
+  Registry& r = TheRegistry();
+  for (size_t i = 0; i < r.actors.size(); ++i) {
+    Actor* a = r.actors[i];
+    if (!a->IsDead()) a->Update();
+  }
+}
+
+void Sweep() {
+  Registry& r = TheRegistry();
+  if (!r.anyKilled) return;
+  // Deleting may kill further actors (an owner killing its children in its destructor), so
+  // sweep again while a pass deleted something and new kills happened.
+  for (bool again = true; again;) {
+    r.anyKilled = false;
+    auto keep = std::stable_partition(r.actors.begin(), r.actors.end(), [](Actor* a) { return !a->IsDead(); });
+    std::vector<Actor*> dead(keep, r.actors.end());
+    r.actors.erase(keep, r.actors.end());
+    for (Actor* a : dead) delete a;
+    again = !dead.empty() && r.anyKilled;
+  }
+  // Killed actors that are still newborn are merged and deleted in the next frame.
+  r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
+}
+
+int CountActors() { return static_cast<int>(TheRegistry().actors.size()); }
+
+void DestroyAllActors() {
+  Registry& r = TheRegistry();
+  MergeNewborn();
+  for (Actor* a : r.actors) a->Kill();
+  Sweep();
+  // Actors made by destructors during the final sweep are deleted too.
+  while (!r.newborn.empty()) {
+    MergeNewborn();
+    for (Actor* a : r.actors) a->Kill();
+    Sweep();
+  }
+}

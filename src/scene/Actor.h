@@ -1,0 +1,50 @@
+// Actor: the base of everything that lives over time. Actors are registered when built,
+// updated once per tick in construction order, report to their parent by notification, and
+// are deleted only by the sweep after Kill.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class ActorVisitor {
+ public:
+  virtual ~ActorVisitor() = default;
+  virtual void Visit(const char* className, class Actor* actor, int32_t tag, int32_t extra) = 0;
+};
+
+class Actor {
+ public:
+  Actor();
+  Actor(const Actor&) = delete;
+  Actor& operator=(const Actor&) = delete;
+
+  // Slot order: destructor, OnMouse, OnKey, Update, OnNotify, Inspect, EmptyHook.
+  virtual ~Actor();
+  virtual int32_t OnMouse(int32_t event, int32_t regionId);
+  virtual int32_t OnKey(int32_t key);
+  virtual void Update();
+  // By default a notification is passed up to this actor's own parent under its own id.
+  virtual int32_t OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3);
+  virtual void Inspect(ActorVisitor& visitor, int32_t tag);
+  virtual void EmptyHook();
+
+  void SetParent(Actor* parent, int32_t id);
+  void Notify(int32_t v1, int32_t v2, int32_t v3);
+  void Kill();
+
+  bool IsDead() const { return dead_ != 0; }
+  Actor* Parent() const { return parent_; }
+  int32_t Id() const { return id_; }
+
+ private:
+  int32_t dead_ = 0;
+  Actor* parent_ = nullptr;
+  int32_t id_ = 0;
+};
+
+// The process-wide registry.
+void MergeNewborn();
+void UpdatePass();
+void Sweep();
+int CountActors();
+// Kills and deletes every actor, newborn ones included (shutdown and tests).
+void DestroyAllActors();
