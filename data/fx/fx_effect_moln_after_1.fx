@@ -1,0 +1,70 @@
+Emitter
+Texture bolt.png
+UseCycle 1
+SingleEmit 1
+EmitsPerCycle 1
+CycleInterval 1
+CycleVariation 0
+EmitInterval 0.01
+ParticlesPerEmit 2
+BurstSize 1
+BurstDelay 0.01
+PartLifeTime 0.2
+PartRandomness 10
+EmitterType 0
+Point 0 0
+Radius 0
+BindToEmitter 0
+ShiftX 21
+ShiftY -12
+Velocity 400
+VelocityVariation 0
+VelocityDir 0.0872 0.9962
+ScatterAngle 10 0
+Force 0 0
+PartMass 1 1 0
+VelocityOverLife 2 1 0 0 1
+MotionOverLife 1 0 0
+MotionVariation 0
+SpinOverLife 1 0 0
+SpinVariation 0
+SizeOverLife 3 14 0 16 0.5 10 1
+SizeVariation 0
+PartColor 3 1 1 1 1 0 0.6 0.85 1 1 0.4 0.3 0.5 1 0 1
+ReColor 0
+IsUseDarkShading 0
+Emitter
+Texture glow.png
+UseCycle 1
+SingleEmit 1
+EmitsPerCycle 1
+CycleInterval 1
+CycleVariation 0
+EmitInterval 0.01
+ParticlesPerEmit 1
+BurstSize 1
+BurstDelay 0.01
+PartLifeTime 0.3
+PartRandomness 0
+EmitterType 0
+Point 0 0
+Radius 0
+BindToEmitter 0
+ShiftX 21
+ShiftY 28
+Velocity 0
+VelocityVariation 0
+VelocityDir 1 0
+ScatterAngle 0 0
+Force 0 0
+PartMass 1 1 0
+VelocityOverLife 1 1 0
+MotionOverLife 1 0 0
+MotionVariation 0
+SpinOverLife 1 0 0
+SpinVariation 0
+SizeOverLife 3 10.8 0 18 0.3 14.4 1
+SizeVariation 0
+PartColor 3 1 1 1 1 0 0.6 0.9 1 0.8 0.3 0.3 0.6 1 0 1
+ReColor 0
+IsUseDarkShading 0

@@ -1,0 +1,35 @@
+Emitter
+Texture petal.png
+UseCycle 0
+SingleEmit 0
+EmitsPerCycle 1
+CycleInterval 1
+CycleVariation 0
+EmitInterval 0.3333
+ParticlesPerEmit 1
+BurstSize 1
+BurstDelay 0.01
+PartLifeTime 12
+PartRandomness 15
+EmitterType 1
+Point 650 0
+Radius 0
+BindToEmitter 0
+ShiftX 0
+ShiftY -10
+Velocity 45
+VelocityVariation 30
+VelocityDir 0.766 0.6428
+ScatterAngle 40 0
+Force 0 1
+PartMass 1 1 0
+VelocityOverLife 1 1 0
+MotionOverLife 1 0.3 0
+MotionVariation 50
+SpinOverLife 2 0 0 3 1
+SpinVariation 60
+SizeOverLife 2 5 0 5 1
+SizeVariation 0
+PartColor 3 1 0.72 0.82 0.9 0 1 0.65 0.78 0.9 0.9 1 0.6 0.75 0 1
+ReColor 0
+IsUseDarkShading 1
