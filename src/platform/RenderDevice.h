@@ -1,0 +1,71 @@
+// The graphics device the renderer draws through: textures, batched quads, indexed meshes and
+// the logical frame. Two backends: OpenGL 3.3 (sdl/GlDevice) and a recording one (headless).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One vertex as the renderer builds it (24 bytes): position, 0xAARRGGBB colour, texture
+// coordinate. Laid out like the renderer's QuadVertex so batches pass through unchanged.
+struct DrawVertex {
+  float x, y, z;
+  uint32_t colour;
+  float u, v;
+};
+static_assert(sizeof(DrawVertex) == 24, "vertex layout must stay 24 bytes");
+
+// Handles of device objects; 0 is "none" (untextured: a 1 x 1 white texture).
+using TextureHandle = uint32_t;
+using MeshHandle = uint32_t;
+
+// Largest texture side any backend accepts (GL may allow less; it then refuses too).
+constexpr int kMaxTextureSide = 8192;
+
+// Why opening the device failed.
+enum class DeviceError { None, NoContext, NoBuffers, NoShader, ClearFailed };
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+
+  // Opens the device on the main window (the GL context on the SDL window).
+  virtual DeviceError Open() = 0;
+  // Releases every device object; later calls are harmless no-ops until the next Open.
+  virtual void Close() = 0;
+  virtual bool IsOpen() const = 0;
+
+  // Texture of w x h pixels, 0xAARRGGBB row by row (null: transparent black); 0 on failure.
+  // The label names the texture in recordings and diagnostics.
+  virtual TextureHandle CreateTexture(int w, int h, const uint32_t* argb,
+                                      const std::string& label) = 0;
+  // Replaces the whole content of a texture with pixels of its own size.
+  virtual bool UpdateTexture(TextureHandle texture, const uint32_t* argb) = 0;
+  virtual void DestroyTexture(TextureHandle texture) = 0;
+
+  // Clears the whole logical frame to a colour; false when the device cannot.
+  virtual bool Clear(uint32_t argb) = 0;
+  virtual bool BeginFrame() = 0;
+  // Draws quadCount quads (4 vertices each, corners TL, TR, BR, BL, triangles 0,1,2 2,3,0).
+  virtual void DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandle texture,
+                         int blend) = 0;
+  // Shows the frame.
+  virtual void EndFrame() = 0;
+
+  // Vertex and 16-bit index storage kept on the device, drawn as triangle lists.
+  virtual MeshHandle CreateMesh(int vertexCount, int indexCount) = 0;
+  virtual bool UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, int vertexCount,
+                          const uint16_t* indices, int indexCount) = 0;
+  virtual void DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, TextureHandle texture,
+                        int blend) = 0;
+  virtual void DestroyMesh(MeshHandle mesh) = 0;
+
+  // The last drawn logical frame, 800 x 600 pixels 0xFFRRGGBB, top row first.
+  virtual bool ReadPixels(std::vector<uint32_t>& argb) = 0;
+};
+
+// The device of the selected backend (platform::Get().backend).
+RenderDevice& GraphicsDevice();
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// The OpenGL 3.3 core graphics device on the SDL window: one shader, a streamed quad buffer
+// with a shared index buffer, RGBA8 textures, and a frame target of the letterboxed size that
+// is copied into the window and read back for screenshots.
+#pragma once
+#include <epoxy/gl.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/Letterbox.h"
+#include "platform/RenderDevice.h"
+
+struct SDL_Window;
+
+namespace platform::sdl {
+
+class GlDevice : public RenderDevice {
+ public:
+  DeviceError Open() override;
+  void Close() override;
+  bool IsOpen() const override { return context_ != nullptr; }
+
+  TextureHandle CreateTexture(int w, int h, const uint32_t* argb,
+                              const std::string& label) override;
+  bool UpdateTexture(TextureHandle texture, const uint32_t* argb) override;
+  void DestroyTexture(TextureHandle texture) override;
+
+  bool Clear(uint32_t argb) override;
+  bool BeginFrame() override;
+  void DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandle texture,
+                 int blend) override;
+  void EndFrame() override;
+
+  MeshHandle CreateMesh(int vertexCount, int indexCount) override;
+  bool UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, int vertexCount,
+                  const uint16_t* indices, int indexCount) override;
+  void DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, TextureHandle texture,
+                int blend) override;
+  void DestroyMesh(MeshHandle mesh) override;
+
+  bool ReadPixels(std::vector<uint32_t>& argb) override;
+
+ private:
+  struct Texture {
+    int width = 0;
+    int height = 0;
+  };
+  struct Mesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    int vertexCount = 0, indexCount = 0;
+  };
+  bool CreateBuffers();
+  bool CreateWhiteTexture();
+  // Makes the frame target match the letterboxed drawable and binds it for drawing.
+  bool BindFrameTarget();
+  void ReleaseFrameTarget();
+  void ApplyState(TextureHandle texture, int blend);
+  static void SetVertexLayout();
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  GLuint program_ = 0;
+  GLint addColourUniform_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  GLuint white_ = 0;
+  GLuint frameBuffer_ = 0, frameTexture_ = 0;
+  Letterbox box_;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  GLint maxTextureSize_ = 0;
+  std::map<TextureHandle, Texture> textures_;
+  std::map<MeshHandle, Mesh> meshes_;
+  MeshHandle nextMesh_ = 1;
+};
+
+// The process-wide GL device.
+GlDevice& GlRenderDevice();
+
+// Compiles and links the renderer's one shader program; 0 on failure.
+GLuint BuildQuadProgram();
+
+}  // namespace platform::sdl
