@@ -1,0 +1,237 @@
+// HeadlessAudio: decodes WAV (SDL's reader) and OGG (vorbisfile) fully to learn each
+// sound's length, plays nothing, and records every call.
+#include "platform/headless/HeadlessAudio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "platform/FileSystem.h"
+#include "platform/headless/Headless.h"
+
+namespace platform::headless {
+
+namespace {
+
+std::optional<uint32_t> WavLengthMs(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return std::nullopt;
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return std::nullopt;
+  SDL_FreeWAV(data);
+  const uint64_t frameBytes = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) *
+                              std::max<Uint8>(spec.channels, 1);
+  if (spec.freq <= 0 || frameBytes == 0) return std::nullopt;
+  return static_cast<uint32_t>(length / frameBytes * 1000 / static_cast<uint64_t>(spec.freq));
+}
+
+struct MemoryReader {
+  const std::string* bytes = nullptr;
+  size_t at = 0;
+};
+
+size_t ReadMem(void* out, size_t size, size_t count, void* source) {
+  auto* r = static_cast<MemoryReader*>(source);
+  const size_t want = size * count;
+  const size_t n = std::min(want, r->bytes->size() - r->at);
+  std::memcpy(out, r->bytes->data() + r->at, n);
+  r->at += n;
+  return size ? n / size : 0;
+}
+
+int SeekMem(void* source, ogg_int64_t offset, int whence) {
+  auto* r = static_cast<MemoryReader*>(source);
+  const auto size = static_cast<ogg_int64_t>(r->bytes->size());
+  ogg_int64_t to = offset;
+  if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(r->at);
+  if (whence == SEEK_END) to += size;
+  if (to < 0 || to > size) return -1;
+  r->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long TellMem(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
+
+// Decodes the whole stream, as the real device does; a stream with a broken packet fails.
+std::optional<uint32_t> OggLengthMs(const std::string& bytes) {
+  MemoryReader reader{&bytes, 0};
+  OggVorbis_File vf{};
+  const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const long rate = info ? info->rate : 0;
+  uint64_t frames = 0;
+  bool broken = rate <= 0;
+  char buffer[4096];
+  int section = 0;
+  while (!broken) {
+    const long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
+    if (got == 0) break;
+    if (got < 0) broken = true;
+    else frames += static_cast<uint64_t>(got) / (2u * static_cast<unsigned>(info->channels));
+  }
+  ov_clear(&vf);
+  if (broken) return std::nullopt;
+  return static_cast<uint32_t>(frames * 1000 / static_cast<uint64_t>(rate));
+}
+
+}  // namespace
+
+HeadlessAudio& Audio() {
+  static HeadlessAudio device;
+  return device;
+}
+
+bool HeadlessAudio::Open(int frequency) {
+  if (openFails_) return false;
+  open_ = true;
+  paused_ = false;
+  lastMs_ = Clock().Milliseconds();
+  log_.push_back("open " + std::to_string(frequency));
+  return true;
+}
+
+void HeadlessAudio::Close() {
+  if (!open_) return;
+  sounds_.clear();
+  voices_.clear();
+  loopPath_.clear();
+  module_.Unload();
+  open_ = false;
+  log_.push_back("close");
+}
+
+void HeadlessAudio::Reset() {
+  Close();
+  openFails_ = false;
+  soundVolume_ = 100;
+  playVolumes_.clear();
+  log_.clear();
+}
+
+int HeadlessAudio::Count(const std::string& event) const {
+  return static_cast<int>(std::count(log_.begin(), log_.end(), event));
+}
+
+void HeadlessAudio::AdvanceVoices() {
+  const uint32_t now = Clock().Milliseconds();
+  if (!paused_)
+    for (Voice& v : voices_) v.playedMs += now - lastMs_;
+  lastMs_ = now;
+}
+
+bool HeadlessAudio::Sounding(Voice& v) const {
+  auto it = sounds_.find(v.sound);
+  return !v.stopped && it != sounds_.end() && v.playedMs < it->second.lengthMs;
+}
+
+void HeadlessAudio::Pause() {
+  AdvanceVoices();
+  paused_ = true;
+  log_.push_back("pause");
+}
+
+void HeadlessAudio::Resume() {
+  AdvanceVoices();
+  paused_ = false;
+  log_.push_back("resume");
+}
+
+AudioSound HeadlessAudio::LoadSound(const std::string& path) {
+  if (!open_) return 0;
+  log_.push_back("load " + path);
+  const auto bytes = fs::ReadFile(path);
+  if (!bytes) return 0;
+  const bool ogg = bytes->compare(0, 4, "OggS") == 0;
+  const auto length = ogg ? OggLengthMs(*bytes) : WavLengthMs(*bytes);
+  if (!length) return 0;
+  const AudioSound id = nextSound_++;
+  sounds_[id] = Sound{path, *length};
+  return id;
+}
+
+void HeadlessAudio::FreeSound(AudioSound sound) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  if (loopPath_ == it->second.path) loopPath_.clear();
+  sounds_.erase(it);
+}
+
+AudioVoice HeadlessAudio::PlaySound(AudioSound sound, int /*volume*/, int /*pan*/) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return {};
+  AdvanceVoices();
+  voices_.push_back(Voice{sound, 0, false});
+  playVolumes_.push_back(soundVolume_);
+  log_.push_back("play " + it->second.path);
+  return AudioVoice{static_cast<int>(voices_.size()) - 1, 1};
+}
+
+bool HeadlessAudio::IsPlaying(const AudioVoice& voice) {
+  if (voice.channel < 0 || voice.channel >= static_cast<int>(voices_.size())) return false;
+  AdvanceVoices();
+  return Sounding(voices_[static_cast<size_t>(voice.channel)]);
+}
+
+void HeadlessAudio::StopVoice(const AudioVoice& voice) {
+  if (!IsPlaying(voice)) return;
+  Voice& v = voices_[static_cast<size_t>(voice.channel)];
+  v.stopped = true;
+  log_.push_back("stop " + sounds_[v.sound].path);
+}
+
+int HeadlessAudio::PlayingCount() {
+  AdvanceVoices();
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [this](Voice& v) { return Sounding(v); }));
+}
+
+void HeadlessAudio::PlayLoop(AudioSound sound) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  loopPath_ = it->second.path;
+  log_.push_back("loop " + loopPath_);
+}
+
+void HeadlessAudio::StopLoop() {
+  if (!open_) return;
+  loopPath_.clear();
+  log_.push_back("loop stop");
+}
+
+bool HeadlessAudio::LoadModule(const std::string& path) {
+  if (!open_) return false;
+  log_.push_back("module " + path);
+  const auto bytes = fs::ReadFile(path);
+  return bytes && module_.Load(*bytes);
+}
+
+void HeadlessAudio::FreeModule() { module_.Unload(); }
+
+void HeadlessAudio::PlayModule() {
+  if (!module_.Loaded()) return;
+  module_.Restart();
+  log_.push_back("module play");
+}
+
+bool HeadlessAudio::SetModuleOrder(int order) {
+  log_.push_back("order " + std::to_string(order));
+  return module_.SetOrder(order);
+}
+
+void HeadlessAudio::ModulePosition(int& order, int& row) {
+  order = module_.CurrentOrder();
+  row = module_.CurrentRow();
+}
+
+void HeadlessAudio::SetSoundVolume(int volume) {
+  soundVolume_ = volume;
+  log_.push_back("sound volume " + std::to_string(volume));
+}
+
+}  // namespace platform::headless
