@@ -1,9 +1,7 @@
 // Colours, canvases, shaded shapes, wood, parchment, ropes and baked text for the B groups.
 #include "pictures/B_Art.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "draw/Draw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,39 +159,8 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha)
 
 void WoodPlate(cairo_t* cr, double x, double y, double w, double h, double radius,
                unsigned seed) {
-  RoundRect(cr, x, y, w, h, radius);
-  DropShadow(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, kWoodLight.r, kWoodLight.g, kWoodLight.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kWoodDark.r, kWoodDark.g, kWoodDark.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  // Grain: long gentle waves, clipped to the board.
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  Rand rnd(seed);
-  cairo_set_line_width(cr, 1.2);
-  for (double gy = y + 6; gy < y + h; gy += rnd.Range(7, 15)) {
-    Source(cr, Darker(kWoodDark, 0.25), rnd.Range(0.25, 0.45));
-    const double amp = rnd.Range(1, 3), phase = rnd.Range(0, 6);
-    cairo_move_to(cr, x, gy);
-    for (double gx = x; gx <= x + w; gx += 8)
-      cairo_line_to(cr, gx, gy + amp * std::sin(phase + (gx - x) / rnd.Range(30, 60)));
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-  // Bevel: a light lip on the top edge, a darker one at the bottom.
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  Source(cr, Lighter(kWoodLight, 0.45), 0.7);
-  cairo_set_line_width(cr, 5);
-  RoundRect(cr, x + 1.5, y + 2.5, w - 3, h + 6, radius);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  Source(cr, kOutline, 0.9);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  draw::WoodPlate(cr, x, y, w, h, radius, seed, true);
+  cairo_new_path(cr);
 }
 
 void Parchment(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -213,109 +180,38 @@ void Parchment(cairo_t* cr, double x, double y, double w, double h, double radiu
 }
 
 void Rope(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
-  const double len = std::hypot(x1 - x0, y1 - y0);
-  if (len <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, x0, y0);
-  cairo_rotate(cr, std::atan2(y1 - y0, x1 - x0));
-  cairo_rectangle(cr, 0, -width / 2, len, width);
-  Source(cr, Hex(0xc9a26a));
-  cairo_fill_preserve(cr);
-  Source(cr, kOutline, 0.8);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  // Twist: short slanted strokes every few pixels.
-  Source(cr, Hex(0x7d5a32), 0.8);
-  cairo_set_line_width(cr, std::max(0.8, width / 5));
-  for (double s = width * 0.3; s < len; s += width * 0.8) {
-    cairo_move_to(cr, s, -width / 2 + 0.5);
-    cairo_line_to(cr, s + width * 0.5, width / 2 - 0.5);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  draw::Rope(cr, x0, y0, x1, y1, width);
+  cairo_new_path(cr);
 }
 
 namespace {
-
-// FreeType faces live for the whole run; cairo keeps its own reference to each.
-cairo_font_face_t* FaceFor(Font font) {
-  static FT_Library library = nullptr;
-  static cairo_font_face_t* faces[3] = {nullptr, nullptr, nullptr};
-  static const char* const files[3] = {
-      "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf",
-      "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-  const int i = static_cast<int>(font);
-  if (faces[i]) return faces[i];
-  if (!library && FT_Init_FreeType(&library) != 0)
-    throw std::runtime_error("assetgen: FreeType does not start");
-  FT_Face face = nullptr;
-  if (FT_New_Face(library, files[i], 0, &face) != 0)
-    throw std::runtime_error(std::string("assetgen: missing font ") + files[i] +
-                             " (run scripts/install-deps.sh)");
-  faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);
-  return faces[i];
-}
-
-void SetFont(cairo_t* cr, Font font, double size) {
-  cairo_set_font_face(cr, FaceFor(font));
-  cairo_set_font_size(cr, size);
-  cairo_font_options_t* o = cairo_font_options_create();
-  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, o);
-  cairo_font_options_destroy(o);
-}
-
+draw::Rgba Kit(Rgb c, double a = 1) { return {c.r, c.g, c.b, a}; }
+draw::Font KitFont(Font f) { return f == Font::Title ? draw::Font::Title : draw::Font::Label; }
 }  // namespace
 
 double TextWidth(const std::string& text, const TextStyle& style) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(s);
-  SetFont(cr, style.font, style.size);
-  cairo_text_extents_t ext{};
-  cairo_text_extents(cr, text.c_str(), &ext);
-  cairo_destroy(cr);
-  cairo_surface_destroy(s);
-  return ext.x_advance;
+  return draw::MeasureText(KitFont(style.font), style.size, text).advance;
 }
 
 double TextInBox(cairo_t* cr, const std::string& text, const TextStyle& style, double x,
                  double y, double w, double h, Align align) {
-  cairo_save(cr);
+  const draw::Font font = KitFont(style.font);
   double size = style.size;
-  cairo_text_extents_t ext{};
-  for (;; size *= 0.95) {
-    SetFont(cr, style.font, size);
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if ((ext.width + style.outlineWidth * 2 <= w && ext.height + style.outlineWidth <= h * 1.15)
-        || size < 5)
-      break;
+  draw::TextBox box = draw::MeasureText(font, size, text);
+  while ((box.width + style.outlineWidth * 2 > w || box.height > h * 1.15) && size > 5) {
+    size *= 0.95;
+    box = draw::MeasureText(font, size, text);
   }
-  double tx = x - ext.x_bearing + style.outlineWidth;
-  if (align == Align::Centre) tx = x + (w - ext.width) / 2 - ext.x_bearing;
-  if (align == Align::Right) tx = x + w - ext.width - ext.x_bearing - style.outlineWidth;
-  const double ty = y + (h - ext.height) / 2 - ext.y_bearing;
-  if (style.shadow) {
-    cairo_move_to(cr, tx + 2, ty + 2);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
-    if (style.outlineWidth > 0) {
-      cairo_set_line_width(cr, style.outlineWidth * 2);
-      cairo_stroke_preserve(cr);
-    }
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, tx, ty);
-  cairo_text_path(cr, text.c_str());
-  if (style.outlineWidth > 0) {
-    Source(cr, style.outline, 0.95);
-    cairo_set_line_width(cr, style.outlineWidth * 2);
-    cairo_stroke_preserve(cr);
-  }
-  Source(cr, style.fill);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  draw::TextStyle kit;
+  kit.fill = Kit(style.fill);
+  kit.outline = Kit(style.outline, style.outlineWidth > 0 ? 0.95 : 0);
+  kit.outlineWidth = style.outlineWidth;
+  kit.shadowAlpha = style.shadow ? 0.35 : 0;
+  double penX = x - box.left + style.outlineWidth;
+  if (align == Align::Centre) penX = x + (w - box.width) / 2 - box.left;
+  if (align == Align::Right) penX = x + w - box.width - box.left - style.outlineWidth;
+  const double baseline = y + (h - box.height) / 2 - box.top;
+  draw::DrawText(cr, font, size, text, penX, baseline, kit);
   return size;
 }
 

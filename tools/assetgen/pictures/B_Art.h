@@ -75,7 +75,7 @@ void Parchment(cairo_t* cr, double x, double y, double w, double h, double radiu
 // A twisted rope segment between two points.
 void Rope(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
 
-enum class Font { Title, Caption, Plain };  // Cherry Bomb, Comfortaa Bold, DejaVu Sans
+enum class Font { Title, Caption };  // Cherry Bomb, Comfortaa Bold (the kit's fonts)
 enum class Align { Left, Centre, Right };
 struct TextStyle {
   Font font = Font::Caption;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/Draw.h"
 #include "pictures/B_Figures.h"
 
 namespace assetgen::b {
@@ -13,81 +14,9 @@ Rgb StoneColour(int kind) {
   return Hex(colours[std::clamp(kind, 0, 8)]);
 }
 
-namespace {
-void PolygonPath(cairo_t* cr, double cx, double cy, double r, int sides, double turn) {
-  cairo_new_sub_path(cr);
-  for (int i = 0; i < sides; ++i) {
-    const double a = turn + i * 2 * M_PI / sides;
-    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  cairo_close_path(cr);
-}
-
-void CutPath(cairo_t* cr, double cx, double cy, double r, int kind) {
-  switch (kind) {
-    case 0: cairo_arc(cr, cx, cy, r, 0, 2 * M_PI); break;
-    case 1: EllipsePath(cr, cx, cy, r * 0.82, r); break;
-    case 2: RoundRect(cr, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.4); break;
-    case 3:  // drop, point at the top
-      cairo_move_to(cr, cx, cy - r * 1.05);
-      cairo_curve_to(cr, cx + r * 0.5, cy - r * 0.5, cx + r, cy, cx + r * 0.95, cy + r * 0.25);
-      cairo_arc(cr, cx, cy + r * 0.25, r * 0.95, 0, M_PI);
-      cairo_curve_to(cr, cx - r, cy, cx - r * 0.5, cy - r * 0.5, cx, cy - r * 1.05);
-      cairo_close_path(cr);
-      break;
-    case 4: PolygonPath(cr, cx, cy, r, 6, 0); break;
-    case 5:  // heart-ish
-      cairo_move_to(cr, cx, cy + r);
-      cairo_curve_to(cr, cx - r * 1.3, cy + r * 0.1, cx - r * 0.9, cy - r * 1.1, cx, cy - r * 0.5);
-      cairo_curve_to(cr, cx + r * 0.9, cy - r * 1.1, cx + r * 1.3, cy + r * 0.1, cx, cy + r);
-      cairo_close_path(cr);
-      break;
-    case 6: PolygonPath(cr, cx, cy, r * 1.05, 4, -M_PI / 2); break;
-    case 7: PolygonPath(cr, cx, cy, r, 8, M_PI / 8); break;
-    default: {  // rough rock
-      static const double bumps[9] = {1.0, 0.86, 0.97, 0.9, 1.02, 0.84, 0.95, 0.88, 0.99};
-      cairo_new_sub_path(cr);
-      for (int i = 0; i < 9; ++i) {
-        const double a = i * 2 * M_PI / 9 - 0.3;
-        cairo_line_to(cr, cx + r * bumps[i] * std::cos(a), cy + r * bumps[i] * std::sin(a));
-      }
-      cairo_close_path(cr);
-    }
-  }
-}
-}  // namespace
-
 void Stone(cairo_t* cr, double cx, double cy, double r, int kind) {
-  CutPath(cr, cx, cy, r, kind);
-  DropShadow(cr, r * 0.12, r * 0.12, 0.3);
-  ShadeFill(cr, StoneColour(kind), cx - r, cy - r, 2 * r, 2 * r, r < 16 ? 1.2 : 2.0);
-  if (kind == 5) {  // the pearl's pink-blue sheen
-    CutPath(cr, cx, cy, r * 0.8, kind);
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.75, 0.85, 0.35);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.8, 1, 0.35);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-  }
-  if (kind == 8) {  // grey cracks in the rock
-    Source(cr, Hex(0x8a8a94), 0.8);
-    cairo_set_line_width(cr, std::max(1.0, r / 14));
-    cairo_move_to(cr, cx - r * 0.5, cy - r * 0.2);
-    cairo_line_to(cr, cx - r * 0.1, cy + r * 0.05);
-    cairo_line_to(cr, cx + r * 0.1, cy + r * 0.5);
-    cairo_move_to(cr, cx - r * 0.1, cy + r * 0.05);
-    cairo_line_to(cr, cx + r * 0.45, cy - r * 0.1);
-    cairo_stroke(cr);
-    Highlight(cr, cx - r * 0.35, cy - r * 0.45, r * 0.3, r * 0.18, 0.3);
-  } else {
-    // A facet line and one soft highlight make the gem look cut and glossy.
-    Source(cr, {1, 1, 1}, 0.25);
-    cairo_set_line_width(cr, std::max(1.0, r / 12));
-    cairo_arc(cr, cx, cy, r * 0.62, M_PI * 0.15, M_PI * 0.85);
-    cairo_stroke(cr);
-    Highlight(cr, cx - r * 0.35, cy - r * 0.45, r * 0.38, r * 0.24, 0.75);
-  }
+  draw::DrawStone(cr, draw::StoneAt(std::clamp(kind, 0, 8)), cx, cy, r, true, r < 16 ? 1.2 : 2);
+  cairo_new_path(cr);
 }
 
 namespace {
