@@ -1,12 +1,25 @@
-// SDL2 backend (being written): until it lands the real window is unavailable.
+// The SDL backend's services, one of each for the process.
 #include "platform/sdl/SdlBackend.h"
 
-#include "platform/headless/Headless.h"
+#include "platform/sdl/SdlDevices.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace platform::sdl {
-Services GetServices() {
-  return Services{Backend::Sdl, &headless::Window(), &headless::Clock(), &headless::Keyboard(),
-                  &headless::Desktop()};
+
+namespace {
+SdlWindow& TheWindow() {
+  static SdlWindow window;
+  return window;
 }
-SDL_Window* NativeWindow() { return nullptr; }
+}  // namespace
+
+Services GetServices() {
+  static SdlClock clock;
+  static SdlKeyboard keyboard;
+  static SdlDesktop desktop;
+  return Services{Backend::Sdl, &TheWindow(), &clock, &keyboard, &desktop};
+}
+
+SDL_Window* NativeWindow() { return TheWindow().Native(); }
+
 }  // namespace platform::sdl

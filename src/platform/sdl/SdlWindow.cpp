@@ -1,0 +1,190 @@
+// Window creation, full screen, and the message queue over SDL's event queue.
+#include "platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/Letterbox.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// What the renderer needs of the window's GL surface, set before the window exists.
+void SetGlAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
+// The window's rectangle: the largest whole multiple of the logical screen that fits the
+// usable desktop, centred in it.
+SDL_Rect PlaceWindow() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight};
+  }
+  const int scale = WindowScaleFor(usable.w, usable.h);
+  SDL_Rect rect{0, 0, kLogicalWidth * scale, kLogicalHeight * scale};
+  rect.x = usable.x + std::max(0, (usable.w - rect.w) / 2);
+  rect.y = usable.y + std::max(0, (usable.h - rect.h) / 2);
+  return rect;
+}
+
+}  // namespace
+
+SdlWindow::~SdlWindow() { Destroy(); }
+
+// The names the desktop and the sound server show are set before SDL starts; variables the
+// user set already win.
+bool SdlWindow::StartVideo() {
+  if (videoUp_) return true;
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, kAppName);
+  // Closing the window is a WM_CLOSE of its own; it must not also arrive as SDL_QUIT.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  videoUp_ = true;
+  return true;
+}
+
+void SdlWindow::StopVideo() {
+  if (!videoUp_) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  videoUp_ = false;
+}
+
+bool SdlWindow::Create(const WindowParams& params) {
+  Destroy();
+  if (!StartVideo()) return false;
+  SetGlAttributes();
+  const SDL_Rect rect = PlaceWindow();
+  window_ = SDL_CreateWindow(params.caption.c_str(), rect.x, rect.y, rect.w, rect.h,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    StopVideo();
+    return false;
+  }
+  SDL_StartTextInput();
+  SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  translator_.Reset(rect.w, rect.h);
+  UpdateSize();
+  fullscreen_ = false;
+  // A full screen that fails leaves the window as it is: the game runs in a window.
+  if (params.fullscreen) SetFullscreen(true);
+  return true;
+}
+
+void SdlWindow::Destroy() {
+  if (!window_) return;
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  fullscreen_ = false;
+  StopVideo();
+}
+
+void SdlWindow::UpdateSize() {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width > 0 && height > 0) translator_.SetWindowSize(width, height);
+}
+
+void SdlWindow::Handle(const SDL_Event& event) {
+  // Events that outlive the window (or come before it) mean nothing to the game.
+  if (!window_) return;
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_ENTER) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    translator_.SetMousePoint(x, y);
+  }
+  translator_.Translate(event, queue_);
+}
+
+void SdlWindow::Pump() {
+  if (!videoUp_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+bool SdlWindow::HasMessage() {
+  Pump();
+  return !queue_.empty();
+}
+
+bool SdlWindow::TakeMessage(WindowMessage& out) {
+  Pump();
+  if (queue_.empty()) return false;
+  out = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+// Sleeps in SDL's wait until an event turns into a message or the time is up. Events that
+// give no message (SDL's own housekeeping) resume the wait for the time that is left.
+void SdlWindow::WaitMessage(int timeoutMs) {
+  Pump();
+  if (!queue_.empty()) return;
+  if (!videoUp_) {
+    // Nothing can ever arrive: only the pause remains.
+    if (timeoutMs > 0) SDL_Delay(static_cast<uint32_t>(timeoutMs));
+    return;
+  }
+  const uint32_t start = SDL_GetTicks();
+  while (queue_.empty()) {
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      const uint32_t elapsed = SDL_GetTicks() - start;
+      if (elapsed >= static_cast<uint32_t>(timeoutMs)) return;
+      wait = timeoutMs - static_cast<int>(elapsed);
+    }
+    SDL_Event event;
+    const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
+    if (got != 1) return;  // timed out, or the queue failed
+    Handle(event);
+    Pump();
+  }
+}
+
+// Desktop full screen changes no video mode. A failed switch puts the window back as it was.
+bool SdlWindow::SetFullscreen(bool on) {
+  if (!window_) return false;
+  if (on == fullscreen_) return true;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+    return false;
+  }
+  fullscreen_ = on;
+  UpdateSize();
+  return true;
+}
+
+void SdlWindow::Minimise() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlWindow::Raise() {
+  if (!window_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::SetTitle(const std::string& caption) {
+  if (window_) SDL_SetWindowTitle(window_, caption.c_str());
+}
+
+void SdlWindow::ShowSystemCursor(bool show) {
+  cursorShown_ = show;
+  if (videoUp_) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,134 @@
+// The SDL window: the size rule, start-up without a display, and (when a display is there,
+// as under tests/e2e/window_xvfb.sh) the real window and its queue.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Letterbox.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(SdlWindowTest, ScaleIsTheLargestWholeMultipleThatFits) {
+  const struct {
+    int width, height, scale;
+  } cases[] = {
+      {1920, 1080, 1}, {1920, 1200, 2}, {1600, 1200, 2}, {1599, 1200, 1}, {3840, 2160, 3},
+      {5120, 2880, 4}, {800, 600, 1},   {700, 500, 1},   {0, 0, 1},       {2560, 1400, 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowScaleFor(c.width, c.height), c.scale) << c.width << "x" << c.height;
+  }
+}
+
+// Without a usable video driver the window cannot be made; nothing crashes and the
+// keyboard and message queue stay usable.
+TEST(SdlWindowTest, NoDisplayMeansNoWindow) {
+  const char* saved = std::getenv("SDL_VIDEODRIVER");
+  const std::string previous = saved ? saved : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  Services services = sdl::GetServices();
+  EXPECT_FALSE(services.window->Create(WindowParams{"vellomir", "Vellomir - Book One"}));
+  EXPECT_FALSE(services.window->Exists());
+  EXPECT_EQ(sdl::NativeWindow(), nullptr);
+  EXPECT_FALSE(services.window->SetFullscreen(true));
+  EXPECT_FALSE(services.keyboard->Open());
+  uint8_t state[256];
+  state[0x2A] = 0x80;
+  EXPECT_FALSE(services.keyboard->ReadState(state));
+  EXPECT_EQ(state[0x2A], 0);
+  services.window->PostMessage({WM_QUIT, 0, 0});
+  services.window->WaitMessage(-1);  // a message waits: returns at once
+  WindowMessage message;
+  ASSERT_TRUE(services.window->TakeMessage(message));
+  EXPECT_EQ(message.msg, WM_QUIT);
+  EXPECT_FALSE(services.window->HasMessage());
+  if (saved) setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+}
+
+// Runs only with a display (the window script sets VM_LIVE_DISPLAY); skipped elsewhere.
+class SdlLiveWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("VM_LIVE_DISPLAY")) GTEST_SKIP() << "needs a display (VM_LIVE_DISPLAY)";
+    services = sdl::GetServices();
+    ASSERT_TRUE(services.window->Create(WindowParams{"vellomir", "Vellomir - Book One"}));
+  }
+  void TearDown() override {
+    if (services.window) services.window->Destroy();
+  }
+  Services services;
+};
+
+TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
+  SDL_Window* native = sdl::NativeWindow();
+  ASSERT_NE(native, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(native), "Vellomir - Book One");
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  const int scale = WindowScaleFor(usable.w, usable.h);
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(native, &width, &height);
+  EXPECT_EQ(width, kLogicalWidth * scale);
+  EXPECT_EQ(height, kLogicalHeight * scale);
+  const uint32_t flags = SDL_GetWindowFlags(native);
+  EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
+  EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
+  EXPECT_TRUE(services.keyboard->Open());
+  uint8_t state[256];
+  EXPECT_TRUE(services.keyboard->ReadState(state));
+  services.keyboard->Close();
+}
+
+TEST_F(SdlLiveWindowTest, FullscreenTogglesAndWindowComesBack) {
+  EXPECT_TRUE(services.window->SetFullscreen(true));
+  EXPECT_TRUE(services.window->IsFullscreen());
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_TRUE(services.window->SetFullscreen(false));
+  EXPECT_FALSE(services.window->IsFullscreen());
+}
+
+// Posted messages and translated SDL events share one FIFO, and a wait without timeout
+// returns once an event has become a message.
+TEST_F(SdlLiveWindowTest, QueueKeepsOrderAndWaitReturnsOnAnEvent) {
+  WindowMessage message;
+  while (services.window->TakeMessage(message)) {
+  }
+  services.window->PostMessage({WM_PAINT, 1, 2});
+  EXPECT_TRUE(services.window->HasMessage());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  ASSERT_TRUE(services.window->TakeMessage(message));
+  EXPECT_EQ(message.msg, WM_PAINT);
+  ASSERT_TRUE(services.window->TakeMessage(message));
+  EXPECT_EQ(message.msg, WM_CLOSE);
+
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  services.window->WaitMessage(-1);
+  ASSERT_TRUE(services.window->TakeMessage(message));
+  EXPECT_EQ(message.msg, WM_CLOSE);
+}
+
+TEST_F(SdlLiveWindowTest, DestroyEndsTheWindowButNotTheQueue) {
+  services.window->Destroy();
+  EXPECT_FALSE(services.window->Exists());
+  EXPECT_EQ(sdl::NativeWindow(), nullptr);
+  services.window->PostMessage({WM_QUIT, 0, 0});
+  WindowMessage message;
+  ASSERT_TRUE(services.window->TakeMessage(message));
+  EXPECT_EQ(message.msg, WM_QUIT);
+  // A second window can be made after the first is gone.
+  EXPECT_TRUE(services.window->Create(WindowParams{"vellomir", "Again"}));
+  EXPECT_STREQ(SDL_GetWindowTitle(sdl::NativeWindow()), "Again");
+}
+
+}  // namespace
