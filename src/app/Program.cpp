@@ -1,10 +1,118 @@
+// The program: options, backend, data folder, single instance, and the process run.
 #include "app/Program.h"
 
 #include <cstdio>
+#include <memory>
+
+#include "app/DataFolder.h"
+#include "app/GameProcess.h"
+#include "app/HeadlessScript.h"
+#include "app/Options.h"
+#include "framework/PhaseList.h"
+#include "framework/Process.h"
+#include "framework/Settings.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
+#include "render/QDraw.h"
 
 namespace app {
-int RunProgram(int argc, char** argv) {
-  std::printf("Vellomir - Book One %s\n", VM_VERSION);
-  return 0;
+
+namespace {
+constexpr int32_t kRaisePollPriority = 0x7000;
+
+platform::SingleInstance g_instance;
+HeadlessScript g_script;
+bool g_haveScript = false;
+
+int ExitCodeFor(ProcessExit e) {
+  switch (e) {
+    case ProcessExit::Finished:
+    case ProcessExit::OtherInstance: return 0;
+    default: return 1;
+  }
 }
+
+// Stops, screenshots and script commands, checked after every tick.
+void AfterTick(const Options& o, int32_t tick) {
+  if (g_haveScript) {
+    std::string out;
+    g_script.RunDue(tick, out);
+    if (!out.empty()) {
+      std::fputs(out.c_str(), stdout);
+      std::fflush(stdout);
+    }
+  }
+  if (o.screenshotAt && tick == *o.screenshotAt && !SaveScreenshot(o.screenshotFile))
+    std::fprintf(stderr, "vellomir: could not write the screenshot %s\n", o.screenshotFile.c_str());
+  if ((o.quitAt && tick >= *o.quitAt) || (o.ticks && tick >= *o.ticks)) RequestQuit();
+}
+
+bool CheckSingleInstance() {
+  switch (g_instance.Acquire(UserFolder())) {
+    case platform::SingleInstance::Result::OtherRunning:
+      std::fprintf(stderr, "vellomir: already running; its window was brought to the front\n");
+      return false;
+    default: return true;
+  }
+}
+
+int RaiseWhenAsked() {
+  if (g_instance.TakeRaiseRequest()) platform::MainWindow().Raise();
+  return 1;
+}
+
+bool LoadScript(const std::string& file) {
+  const auto text = platform::fs::ReadFile(file);
+  std::string error;
+  if (!text) {
+    std::fprintf(stderr, "vellomir: cannot read the script %s\n", file.c_str());
+    return false;
+  }
+  if (!g_script.Parse(*text, error)) {
+    std::fprintf(stderr, "vellomir: %s: %s\n", file.c_str(), error.c_str());
+    return false;
+  }
+  g_haveScript = true;
+  return true;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "vellomir: %s\nTry 'vellomir --help'.\n", error.c_str());
+    return 2;
+  }
+  const Options& o = *options;
+  if (o.version) {
+    std::printf("Vellomir - Book One %s\n", VM_VERSION);
+    return 0;
+  }
+  const std::string data = FindDataFolder(o.dataDir);
+  if (o.help) {
+    std::fputs(HelpText().c_str(), stdout);
+    std::printf("\nData folder: %s\nLooked in:\n%s", data.empty() ? "(none found)" : data.c_str(),
+                DataFolderCandidates(o.dataDir).c_str());
+    SetUserFolder(kUserFolderName);
+    std::printf("Per-user folder: %s\n", o.userDir.empty() ? UserFolder().c_str() : o.userDir.c_str());
+    return 0;
+  }
+  if (data.empty() || !platform::fs::ChangeDirectory(data)) {
+    std::fprintf(stderr, "vellomir: the game's data was not found; looked in:\n%s",
+                 DataFolderCandidates(o.dataDir).c_str());
+    return 1;
+  }
+  if (!o.script.empty() && !LoadScript(o.script)) return 2;
+
+  platform::UseBackend(o.headless ? platform::Backend::Headless : platform::Backend::Sdl);
+  RegisterGameProcess(o);
+  AddPhaseCallback(PhaseListId::Frame, kRaisePollPriority, RaiseWhenAsked);
+  SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
+  const ProcessExit result = RunEntryPoint(o.commandLine, CheckSingleInstance);
+  g_instance.Release();
+  return ExitCodeFor(result);
+}
+
 }  // namespace app

@@ -41,11 +41,15 @@ enum : uint32_t {
 };
 
 // Button flags carried in wparam of mouse messages.
-enum : uintptr_t { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002 };
+constexpr uintptr_t MK_LBUTTON = 0x0001;
+constexpr uintptr_t MK_RBUTTON = 0x0002;
 // wparam of WM_ACTIVATE: low word active state, high word minimised flag.
-enum : uintptr_t { WA_INACTIVE = 0, WA_ACTIVE = 1 };
+constexpr uintptr_t WA_INACTIVE = 0;
+constexpr uintptr_t WA_ACTIVE = 1;
 // wparam of WM_SYSCOMMAND.
-enum : uintptr_t { SC_MINIMIZE = 0xF020, SC_SCREENSAVE = 0xF140, SC_MONITORPOWER = 0xF170 };
+constexpr uintptr_t SC_MINIMIZE = 0xF020;
+constexpr uintptr_t SC_SCREENSAVE = 0xF140;
+constexpr uintptr_t SC_MONITORPOWER = 0xF170;
 
 // Mouse positions travel in lparam as two signed 16-bit halves, in logical pixels.
 inline intptr_t MakePointParam(int x, int y) {

@@ -1,0 +1,167 @@
+// The game's start-up, frame and shutdown steps.
+#include "app/GameProcess.h"
+
+#include <clocale>
+#include <cstdlib>
+
+#include "framework/Cursor.h"
+#include "framework/Files.h"
+#include "framework/HitRegions.h"
+#include "framework/InputHook.h"
+#include "framework/Keyboard.h"
+#include "framework/PhaseList.h"
+#include "framework/Process.h"
+#include "framework/Settings.h"
+#include "platform/Platform.h"
+#include "render/QDraw.h"
+#include "scene/Actor.h"
+
+namespace app {
+
+namespace {
+constexpr int32_t kGameHookPriority = 0x8800;
+constexpr uint32_t kIdlePauseMs = 20;
+constexpr const char* kGameTitle = "Vellomir - Book One";
+
+Options g_options;
+PhaseEntry* g_gameHookEntry = nullptr;
+std::function<void(int32_t, bool)> g_afterTick;
+
+void SeedRandom() {
+  const uint32_t seed = g_options.seed ? *g_options.seed : platform::SystemClock().Milliseconds();
+  std::srand(seed);
+}
+}  // namespace
+
+void RegisterGameProcess(const Options& options) {
+  g_options = options;
+  RegisterKeyboardDevice();
+  RegisterGame({InitBeforeWindow, InitAfterWindow, FrameStep, Shutdown});
+}
+
+int InitBeforeWindow() {
+  std::setlocale(LC_CTYPE, "C");
+  ProcessDescription& d = Description();
+  d.classStyle = 0x000B;
+  d.className = "vellomir";
+  d.caption = kGameTitle;
+  d.windowStyle = 0x000A0000;
+  d.x = d.y = static_cast<int32_t>(0x80000000);
+  d.width = kScreenWidth;
+  d.height = kScreenHeight;
+  if (g_options.userDir.empty()) {
+    SetUserFolder(kUserFolderName);
+  } else {
+    SetUserFolderOverride(g_options.userDir);
+  }
+  SetSettingsFile(kMainSettingsFile, true);
+  return 1;
+}
+
+void FrameworkStart() {
+  SetInputMode(kInputMouse | kInputKeyboard);
+  g_gameHookEntry = AddWindowHook(kGameHookPriority, GameWindowHook);
+  FrameworkState& s = Framework();
+  s.appActive = true;
+  s.idle = false;
+  s.quitRequested = false;
+  s.customCursor = ReadInt("Game", "CustomCursor", 0) != 0;
+  s.fxPath = NormalisePath(ReadText("Game", "FXSystemPath", "./fx/"));
+  s.picturesPath = NormalisePath(ReadText("Game", "PicturesPath", "./pic/"));
+  s.fxLiveReload = ReadInt("Debug", "psLiveUpdate", 0) != 0;
+  s.debugTimeKeys = ReadInt("Debug", "ShiftEnable", 0) != 0;
+}
+
+int InitAfterWindow() {
+  if (!StartRenderer()) {
+    platform::DesktopServices().MessageBox("Error", "DirectX initialization error.");
+    return 0;
+  }
+  SeedRandom();
+  FrameworkStart();
+  SetTicksPerSecond(80);
+  SeedRandom();
+  return 1;
+}
+
+void DrawGameFrame() {
+  Clear(0);
+  if (!BeginScene()) return;
+  EndScene();
+}
+
+int FrameStep() {
+  FrameworkState& s = Framework();
+  if (s.idle) {
+    MoveCursor();
+    DrawGameFrame();
+    platform::SystemClock().Sleep(kIdlePauseMs);
+  } else {
+    MoveCursor();
+    const bool ticked = Tick();
+    Sweep();
+    DeliverInputEvents();
+    if (ticked) DrawGameFrame();
+    if (ticked && g_afterTick) g_afterTick(GetTicks(), true);
+  }
+  return s.quitRequested ? 0 : 1;
+}
+
+void FrameworkStop() {
+  Sweep();
+  if (g_gameHookEntry) RemovePhaseCallback(g_gameHookEntry);
+  g_gameHookEntry = nullptr;
+}
+
+int Shutdown() {
+  platform::DesktopServices().OpenUrl(ReadText("Game", "StatisticsUrl", ""));
+  FrameworkStop();
+  ReleaseRenderer();
+  return 1;
+}
+
+bool ToggleFullscreen() {
+  const bool wanted = !IsFullscreen();
+  if (!SetFullscreen(wanted)) return false;
+  WriteText("Game", "Fullscreen", wanted ? "1" : "0");
+  return true;
+}
+
+std::string SaveUserScreenshot() {
+  for (int n = 1; n < 10000; ++n) {
+    const std::string path = UserPath(FormatText("screenshot%04d.png", n));
+    if (platform::fs::Exists(path)) continue;
+    return SaveScreenshot(path) ? path : std::string();
+  }
+  return {};
+}
+
+void SetAfterTickHook(std::function<void(int32_t, bool)> hook) { g_afterTick = std::move(hook); }
+
+int GameWindowHook(const platform::WindowMessage& m, intptr_t&) {
+  using namespace platform;
+  FrameworkState& s = Framework();
+  switch (m.msg) {
+    case WM_ACTIVATE: {
+      const bool active = (m.wparam & 0xFFFF) != 0;
+      const bool minimised = ((m.wparam >> 16) & 0xFFFF) != 0;
+      s.appActive = active && !minimised;
+      if (active) {
+        s.idle = false;
+        DrawGameFrame();
+      }
+      break;
+    }
+    case WM_PAINT: DrawGameFrame(); break;
+    case WM_NCMOUSEMOVE: UpdateCursor(false); break;
+    case WM_MOUSEMOVE:
+      if (s.customCursor) UpdateCursor(true);
+      break;
+    case WM_VM_TOGGLE_FULLSCREEN: ToggleFullscreen(); break;
+    case WM_VM_SCREENSHOT: SaveUserScreenshot(); break;
+    default: break;
+  }
+  return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The game's four phase callbacks, FrameworkStart and the game's window hook.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/Options.h"
+#include "platform/WindowMessage.h"
+
+namespace app {
+
+// Registers the game's callbacks and the keyboard device with the framework.
+void RegisterGameProcess(const Options& options);
+
+int InitBeforeWindow();
+int InitAfterWindow();
+int FrameStep();
+int Shutdown();
+void FrameworkStart();
+void FrameworkStop();
+int GameWindowHook(const platform::WindowMessage& message, intptr_t& result);
+
+// Draws the frame: the sprite chain from the lowest layer to the highest.
+void DrawGameFrame();
+// Flips window / full screen and writes "Fullscreen" once the switch has worked.
+bool ToggleFullscreen();
+// Writes the current frame to a new PNG in the per-user folder (F12).
+std::string SaveUserScreenshot();
+
+// Called after every tick (the headless driver and the screenshot and quit options).
+void SetAfterTickHook(std::function<void(int32_t tick, bool drawn)> hook);
+
+}  // namespace app

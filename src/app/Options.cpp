@@ -1,0 +1,95 @@
+// Command-line parsing.
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+namespace {
+template <typename T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end && ptr != text;
+}
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) o.commandLine += ' ';
+    o.commandLine += argv[i];
+  }
+  auto need = [&](int& i, int count) {
+    if (i + count >= argc) {
+      error = std::string(argv[i]) + " needs " + (count == 1 ? "a value" : "two values");
+      return false;
+    }
+    return true;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--continue") {
+      o.continueGame = true;
+    } else if (a == "--ticks" || a == "--seed" || a == "--quit-at") {
+      if (!need(i, 1)) return std::nullopt;
+      int64_t n = 0;
+      if (!ParseNumber(argv[++i], n) || n < 0 || n > INT32_MAX) {
+        error = a + ": not a number: " + argv[i];
+        return std::nullopt;
+      }
+      if (a == "--ticks") o.ticks = static_cast<int32_t>(n);
+      if (a == "--seed") o.seed = static_cast<uint32_t>(n);
+      if (a == "--quit-at") o.quitAt = static_cast<int32_t>(n);
+    } else if (a == "--screenshot-at") {
+      if (!need(i, 2)) return std::nullopt;
+      int32_t n = 0;
+      if (!ParseNumber(argv[++i], n) || n < 0) {
+        error = a + ": not a tick number: " + argv[i];
+        return std::nullopt;
+      }
+      o.screenshotAt = n;
+      o.screenshotFile = argv[++i];
+    } else if (a == "--user-dir" || a == "--data" || a == "--script" || a == "--demo" || a == "--level") {
+      if (!need(i, 1)) return std::nullopt;
+      std::string v = argv[++i];
+      if (a == "--user-dir") o.userDir = v;
+      if (a == "--data") o.dataDir = v;
+      if (a == "--script") o.script = v;
+      if (a == "--demo") o.demo = v;
+      if (a == "--level") o.level = v;
+    } else {
+      error = "unknown option: " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string HelpText() {
+  return "Usage: vellomir [OPTION]...\n"
+         "Vellomir - Book One, a puzzle game of hanging stones.\n"
+         "\n"
+         "  --level E-L           start a new game at episode E, level L\n"
+         "  --continue            continue the current player's saved level\n"
+         "  --data DIR            read the game's data from DIR\n"
+         "  --user-dir DIR        keep settings and players in DIR\n"
+         "  --headless            run without a window, sound or display\n"
+         "  --ticks N             stop after N logic ticks (80 make a second)\n"
+         "  --seed N              fix the random seed\n"
+         "  --script FILE         play timed input from FILE and print state dumps\n"
+         "  --screenshot-at T F   write the frame after tick T to the PNG file F\n"
+         "  --quit-at T           end the run after tick T\n"
+         "  --demo NAME           show a built-in demonstration scene\n"
+         "  --version             print the version and exit\n"
+         "  --help                print this help and exit\n";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// The program's command-line options.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::optional<int32_t> ticks;        // headless: stop after this many ticks
+  std::optional<uint32_t> seed;        // fixed random seed
+  std::string userDir;                 // replaces the per-user folder
+  std::string dataDir;                 // the data folder
+  std::string script;                  // timed input and dumps
+  std::optional<int32_t> screenshotAt;
+  std::string screenshotFile;
+  std::optional<int32_t> quitAt;
+  std::string demo;
+  std::string level;                   // "E-L"
+  bool continueGame = false;
+  std::string commandLine;             // everything, as given
+};
+
+// Parses argv; on an error returns nothing and sets error to a one-line message.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+std::string HelpText();
+
+}  // namespace app

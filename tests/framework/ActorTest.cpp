@@ -1,0 +1,51 @@
+#include <tuple>
+#include <vector>
+
+#include "FrameworkFixture.h"
+
+namespace {
+struct Listener : Actor {
+  std::vector<std::tuple<int, int, int, int>> heard;
+  int32_t OnNotify(int32_t id, int32_t a, int32_t b, int32_t c) override {
+    heard.emplace_back(id, a, b, c);
+    return 1;
+  }
+};
+struct PassThrough : Actor {};
+struct Owner : Actor {
+  Actor* child;
+  explicit Owner(Actor* c) : child(c) {}
+  ~Owner() override { child->Kill(); }
+};
+}  // namespace
+
+using ActorRegistryTest = FrameworkTest;
+
+TEST_F(ActorRegistryTest, NotificationsPassUpUnderTheParentsId) {
+  auto* top = new Listener;
+  auto* middle = new PassThrough;
+  auto* child = new PassThrough;
+  middle->SetParent(top, 7);
+  child->SetParent(middle, 3);
+  child->Notify(1, 2, 3);
+  ASSERT_EQ(top->heard.size(), 1u);
+  EXPECT_EQ(top->heard[0], std::make_tuple(7, 1, 2, 3));
+  auto* orphan = new PassThrough;
+  orphan->Notify(9, 9, 9);  // vanishes
+  EXPECT_EQ(top->heard.size(), 1u);
+}
+
+TEST_F(ActorRegistryTest, SweepDeletesChildrenKilledByDestructorsAndKeepsOrder) {
+  MergeNewborn();
+  auto* child = new PassThrough;
+  auto* keep = new PassThrough;
+  auto* owner = new Owner(child);
+  MergeNewborn();
+  owner->Kill();
+  owner->Kill();  // twice is harmless
+  Sweep();
+  EXPECT_EQ(CountActors(), 1);
+  keep->Kill();
+  Sweep();
+  EXPECT_EQ(CountActors(), 0);
+}

@@ -1,0 +1,164 @@
+#include <stdexcept>
+#include <vector>
+
+#include "FrameworkFixture.h"
+
+namespace {
+struct Recorder : Actor {
+  std::vector<std::pair<int, int>> mouse;  // (event, region id)
+  std::vector<int> keys;
+  int consume = 0;
+  int32_t OnMouse(int32_t event, int32_t id) override {
+    mouse.emplace_back(event, id);
+    return 0;
+  }
+  int32_t OnKey(int32_t key) override {
+    keys.push_back(key);
+    return consume;
+  }
+};
+
+std::vector<InputEvent> Drain() {
+  std::vector<InputEvent> events;
+  InputEvent e;
+  while (TakeInputEvent(e)) events.push_back(e);
+  return events;
+}
+
+struct InputTest : FrameworkTest {
+  int32_t Region(int l, int t, int w, int h, uint32_t mask, int prio, int32_t handle = 0) {
+    return RegisterRegion(l, t, w, h, mask, handle, prio);
+  }
+};
+}  // namespace
+
+TEST_F(InputTest, RegionsSortByDescendingPriorityEqualOnesFirstComeFirst) {
+  const int32_t a = Region(0, 0, 10, 10, kEventLeftDown, 5);
+  const int32_t b = Region(0, 0, 10, 10, kEventLeftDown, 5);
+  const int32_t c = Region(0, 0, 10, 10, kEventLeftDown, 9);
+  RunButtonPass(1, 1, kEventLeftDown);
+  auto events = Drain();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].code, c);
+  EXPECT_EQ(events[1].code, a);
+  EXPECT_EQ(events[2].code, b);
+  // Same priority again: a moves behind b, its equal.
+  SetRegionPriority(FindRegion(a), 5);
+  EXPECT_EQ(RegionsInOrder()[1]->handle, b);
+  EXPECT_EQ(RegionsInOrder()[2]->handle, a);
+}
+
+TEST_F(InputTest, HandlesAreChosenUpwardFromTheFirstAutomaticOneAndTakenOver) {
+  const int32_t first = Region(0, 0, 1, 1, 0, 0);
+  EXPECT_EQ(first, 0x4FFFFFFF);
+  EXPECT_EQ(Region(0, 0, 1, 1, 0, 0), 0x50000000);
+  EXPECT_EQ(Region(5, 5, 2, 2, kEventMove, 1, first), first);  // takes the handle over
+  EXPECT_EQ(RegionsInOrder().size(), 2u);
+  EXPECT_EQ(FindRegion(first)->left, 5);
+  EXPECT_TRUE(FindRegion(first)->flags & kRegionOwned);
+  EXPECT_TRUE(UnregisterRegion(first));
+  EXPECT_FALSE(UnregisterRegion(first));
+}
+
+TEST_F(InputTest, OpaqueRegionBlocksButtonsAndMakesRegionsBelowSeeTheMouseLeave) {
+  const int32_t low = Region(0, 0, 100, 100, kEventEnter | kEventLeave | kEventMove | kEventLeftDown, 1);
+  const int32_t top = Region(50, 50, 10, 10, kEventEnter | kEventLeftDown | kRegionOpaque, 2);
+  RunMovePass(10, 10);
+  auto e = Drain();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].code, low);
+  EXPECT_EQ(e[0].value, static_cast<int32_t>(kEventEnter));
+  EXPECT_EQ(e[1].value, static_cast<int32_t>(kEventMove));
+  EXPECT_EQ(e[1].x, 10);
+
+  RunMovePass(55, 52);
+  e = Drain();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].code, top);
+  EXPECT_EQ(e[0].value, static_cast<int32_t>(kEventEnter));
+  EXPECT_EQ(e[0].x, 5);
+  EXPECT_EQ(e[0].y, 2);
+  EXPECT_EQ(e[1].code, low);
+  EXPECT_EQ(e[1].value, static_cast<int32_t>(kEventLeave));
+
+  RunButtonPass(55, 52, kEventLeftDown);
+  e = Drain();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].code, top);
+
+  FindRegion(top)->flags |= kRegionDisabled;  // disabled: no events and no blocking
+  RunButtonPass(55, 52, kEventLeftDown);
+  e = Drain();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].code, low);
+}
+
+TEST_F(InputTest, AFullRingOverwritesTheOldestAndLooksEmpty) {
+  for (int i = 0; i < 255; ++i) PostInputEvent({1, i, 0, 0});
+  EXPECT_EQ(Drain().size(), 255u);
+  for (int i = 0; i < 256; ++i) PostInputEvent({1, i, 0, 0});
+  EXPECT_TRUE(Drain().empty());
+  PostInputEvent({1, 7, 0, 0});
+  auto e = Drain();
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].value, 7);
+}
+
+TEST_F(InputTest, MouseMessagesReachTheBoundListenerAndUnboundRegionsAreDropped) {
+  auto* listener = new Recorder;
+  SetInputMode(kInputMouse | kInputKeyboard);
+  const int32_t h = Region(100, 100, 50, 50, kEventLeftDown | kEventLeftUp, 3);
+  BindRegion(h, listener, 77);
+  intptr_t r = 0;
+  using namespace platform;
+  InputHook({WM_MOUSEMOVE, 0, MakePointParam(120, 130)}, r);
+  InputHook({WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(0, 0)}, r);  // uses the stored point
+  EXPECT_TRUE(Mouse().leftDown);
+  InputHook({WM_LBUTTONUP, 0, 0}, r);
+  EXPECT_FALSE(Mouse().leftDown);
+  DeliverInputEvents();
+  EXPECT_EQ(listener->mouse,
+            (std::vector<std::pair<int, int>>{{kEventLeftDown, 77}, {kEventLeftUp, 77}}));
+  InputHook({WM_LBUTTONDOWN, MK_LBUTTON, 0}, r);
+  UnbindRegion(h);
+  DeliverInputEvents();
+  EXPECT_EQ(listener->mouse.size(), 2u);
+}
+
+TEST_F(InputTest, KeysGoToTheFocusFirstAndToTheHandlerWhenNotConsumed) {
+  auto* handler = new Recorder;
+  auto* box = new Recorder;
+  SetKeyboardHandler(handler);
+  EXPECT_THROW(SetKeyboardHandler(box), std::out_of_range);
+  SetInputMode(kInputKeyboard);
+  intptr_t r = 0;
+  using namespace platform;
+  InputHook({WM_KEYDOWN, 27, 0}, r);
+  DeliverInputEvents();  // events are routed when delivered, not when posted
+  TakeKeyboardFocus(box);
+  InputHook({WM_KEYDOWN, 27, 0}, r);  // Escape: the box returns 0, so the handler hears it too
+  box->consume = 1;
+  InputHook({WM_CHAR, 'a', 0}, r);
+  InputHook({WM_SYSKEYUP, 13, 0}, r);
+  InputHook({WM_DEADCHAR, 'x', 0}, r);
+  DeliverInputEvents();
+  EXPECT_EQ(handler->keys, (std::vector<int>{283, 283}));
+  EXPECT_EQ(box->keys, (std::vector<int>{283, 97, 525}));
+  EXPECT_THROW(ReleaseKeyboardFocus(handler), std::out_of_range);
+  ReleaseKeyboardFocus(box);
+  EXPECT_EQ(KeyboardFocus(), nullptr);
+}
+
+TEST_F(InputTest, KeyboardDeviceThatCannotBeReadReportsNoKeys) {
+  platform::headless::Keyboard().SetKey(0x1C, true);
+  ASSERT_EQ(KeyboardDeviceStart(), 1);
+  KeyboardDevicePoll();
+  EXPECT_TRUE(IsKeyDown(0x1C));
+  platform::headless::Keyboard().SetReadFails(true);
+  EXPECT_EQ(KeyboardDevicePoll(), 1);
+  EXPECT_FALSE(IsKeyDown(0x1C));
+  platform::headless::Keyboard().SetReadFails(false);
+  platform::headless::Keyboard().SetKey(0x1C, false);
+  platform::headless::Keyboard().SetOpenFails(true);
+  EXPECT_EQ(KeyboardDeviceStart(), 0);
+}
