@@ -137,6 +137,7 @@ TEST_F(InputTest, KeysGoToTheFocusFirstAndToTheHandlerWhenNotConsumed) {
   DeliverInputEvents();  // events are routed when delivered, not when posted
   TakeKeyboardFocus(box);
   InputHook({WM_KEYDOWN, 27, 0}, r);  // Escape: the box returns 0, so the handler hears it too
+  DeliverInputEvents();
   box->consume = 1;
   InputHook({WM_CHAR, 'a', 0}, r);
   InputHook({WM_SYSKEYUP, 13, 0}, r);
