@@ -1,6 +1,9 @@
 // Which addresses the SDL desktop hands to the system's opener.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/sdl/SdlDevices.h"
 
 namespace {
@@ -23,6 +26,24 @@ TEST(SdlDesktopTest, OnlyWebAddressesAreOpened) {
       {"https://example.org/\n--help", false},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::sdl::IsWebAddress(c.url), c.opened) << c.url;
+}
+
+// With no display to show it on, the box goes to standard error so the reason is not lost.
+TEST(SdlDesktopTest, MessageBoxWithoutDisplayWritesToStandardError) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY"};
+  std::string saved[2];
+  bool had[2] = {false, false};
+  for (int i = 0; i < 2; ++i) {
+    if (const char* value = std::getenv(names[i])) saved[i] = value, had[i] = true;
+    unsetenv(names[i]);
+  }
+  platform::sdl::SdlDesktop desktop;
+  ::testing::internal::CaptureStderr();
+  desktop.MessageBox("Error", "DirectX initialization error.");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: DirectX initialization error.\n");
+  for (int i = 0; i < 2; ++i) {
+    if (had[i]) setenv(names[i], saved[i].c_str(), 1);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
   const uint32_t flags = SDL_GetWindowFlags(native);
   EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
   EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "vellomir");
   EXPECT_TRUE(services.keyboard->Open());
   uint8_t state[256];
   EXPECT_TRUE(services.keyboard->ReadState(state));
@@ -94,6 +95,13 @@ TEST_F(SdlLiveWindowTest, FullscreenTogglesAndWindowComesBack) {
   EXPECT_TRUE(SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   EXPECT_TRUE(services.window->SetFullscreen(false));
   EXPECT_FALSE(services.window->IsFullscreen());
+
+  // A saved full-screen setting applies when the window is made.
+  WindowParams params{"vellomir", "Vellomir - Book One"};
+  params.fullscreen = true;
+  ASSERT_TRUE(services.window->Create(params));
+  EXPECT_TRUE(services.window->IsFullscreen());
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // Posted messages and translated SDL events share one FIFO, and a wait without timeout
