@@ -34,7 +34,8 @@ TEST(Cp1252Test, CodePointsOutsideTheBlock) {
   } cases[] = {{U'a', 'a'}, {0x7F, 0x7F}, {0xA0, 0xA0}, {U'é', 0xE9}, {U'ÿ', 0xFF},
                {0x100, -1}, {0x3B1, -1}, {0x1F600, -1}, {0x2122, 0x99}};
   for (const auto& c : cases) {
-    EXPECT_EQ(Cp1252FromCodePoint(c.codePoint), c.byte) << std::hex << static_cast<uint32_t>(c.codePoint);
+    EXPECT_EQ(Cp1252FromCodePoint(c.codePoint), c.byte)
+        << std::hex << static_cast<uint32_t>(c.codePoint);
   }
 }
 

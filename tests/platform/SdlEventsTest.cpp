@@ -73,7 +73,8 @@ SDL_Event Text(const char* utf8) {
   return e;
 }
 
-std::vector<WindowMessage> Feed(EventTranslator& translator, std::initializer_list<SDL_Event> events) {
+std::vector<WindowMessage> Feed(EventTranslator& translator,
+                                std::initializer_list<SDL_Event> events) {
   std::deque<WindowMessage> out;
   for (const SDL_Event& e : events) translator.Translate(e, out);
   return {out.begin(), out.end()};
@@ -117,8 +118,9 @@ TEST_F(SdlEventsTest, DoubleClicksReplaceTheSecondPress) {
 }
 
 TEST_F(SdlEventsTest, OtherButtonsGiveNothing) {
-  EXPECT_TRUE(Feed(translator, {Button(true, SDL_BUTTON_MIDDLE, 1), Button(false, SDL_BUTTON_X1, 1)})
-                  .empty());
+  const auto messages =
+      Feed(translator, {Button(true, SDL_BUTTON_MIDDLE, 1), Button(false, SDL_BUTTON_X1, 1)});
+  EXPECT_TRUE(messages.empty());
 }
 
 // Window points map to logical pixels through the letterbox of the current window size.
@@ -135,8 +137,9 @@ TEST_F(SdlEventsTest, MousePointsAreLogicalPixels) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << c.x << "," << c.y);
-    const auto messages = Feed(translator, {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height),
-                                            Motion(c.x, c.y, SDL_BUTTON_RMASK)});
+    const auto messages =
+        Feed(translator, {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.width, c.height),
+                          Motion(c.x, c.y, SDL_BUTTON_RMASK)});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], (WindowMessage{WM_MOUSEMOVE, MK_RBUTTON,
                                           MakePointParam(c.logicalX, c.logicalY)}));

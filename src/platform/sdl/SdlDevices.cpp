@@ -33,8 +33,9 @@ bool SdlKeyboard::ReadState(uint8_t state[256]) {
 }
 
 void SdlDesktop::MessageBox(const std::string& title, const std::string& text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), NativeWindow()) != 0)
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  const int shown =
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), NativeWindow());
+  if (shown != 0) std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 void SdlDesktop::OpenUrl(const std::string& url) {

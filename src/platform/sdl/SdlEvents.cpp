@@ -167,7 +167,8 @@ void EventTranslator::TranslateKey(const SDL_KeyboardEvent& event, std::deque<Wi
   // that release as a system key.
   const bool system = altHeld || key == VK_MENU;
   const intptr_t param = KeyMessageParam(SetOneScanCode(scan), repeat, !down, system);
-  const uint32_t msg = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  const uint32_t msg =
+      down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   out.push_back({msg, static_cast<uintptr_t>(key), param});
   if (!down) return;
 
@@ -177,7 +178,8 @@ void EventTranslator::TranslateKey(const SDL_KeyboardEvent& event, std::deque<Wi
   if (key == VK_F12 && !repeat) out.push_back({WM_VM_SCREENSHOT, 0, 0});
 }
 
-void EventTranslator::TranslateText(const SDL_TextInputEvent& event, std::deque<WindowMessage>& out) {
+void EventTranslator::TranslateText(const SDL_TextInputEvent& event,
+                                    std::deque<WindowMessage>& out) {
   for (const char byte : Utf8ToCp1252(event.text)) {
     out.push_back({WM_CHAR, static_cast<unsigned char>(byte), 1});
   }
