@@ -183,6 +183,17 @@ void SoundSystem::PlayEffect(SoundId id) {
 
 void SoundSystem::PlaySound(const std::string& name) { PlayEffect(LoadEffect(name)); }
 
+int SoundSystem::SoundingPlaybacks(const std::string& name) {
+  auto id = names_.find(name);
+  if (!enabled_ || id == names_.end()) return 0;
+  auto it = samples_.find(id->second);
+  if (it == samples_.end()) return 0;
+  int count = 0;
+  for (const Playback& p : it->second.playbacks)
+    if (device_.IsPlaying(p.voice)) ++count;
+  return count;
+}
+
 SoundId SoundSystem::PreloadEffect(const std::string& name) {
   if (!enabled_ || paused_) return 0;
   return LoadEffect(name);

@@ -54,6 +54,9 @@ class SoundSystem {
   void PlayLoop(SoundId id);
   void LoopSound(const std::string& name);
 
+  // How many playbacks of the effect sound now (0 for a name never played).
+  int SoundingPlaybacks(const std::string& name);
+
   bool Enabled() const { return enabled_; }
   bool Paused() const { return paused_; }
   int MusicPosition() const { return musicPosition_; }

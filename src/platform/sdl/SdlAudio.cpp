@@ -35,6 +35,10 @@ void SDLCALL MusicHook(void* self, Uint8* stream, int len) {
   static_cast<SdlAudio*>(self)->MixModule(stream, len);
 }
 
+void SDLCALL PostMix(void* self, Uint8* stream, int len) {
+  static_cast<SdlAudio*>(self)->TapMix(stream, len);
+}
+
 int ToMixVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
 
 }  // namespace
@@ -66,6 +70,7 @@ bool SdlAudio::Open(int frequency) {
 void SdlAudio::Close() {
   if (!open_) return;
   Mix_HookMusic(nullptr, nullptr);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [id, chunk] : sounds_) Mix_FreeChunk(chunk);
   sounds_.clear();
@@ -252,6 +257,43 @@ void SdlAudio::MixModule(uint8_t* stream, int len) {
   }
   const int written = frames * channels_ * sampleBytes;
   std::memset(stream + written, 0, static_cast<size_t>(len - written));
+}
+
+}  // namespace platform::sdl
+
+namespace platform::sdl {
+
+void SdlAudio::StartTap(size_t maxSamples) {
+  if (!open_ || format_ != AUDIO_S16SYS) return;
+  {
+    std::lock_guard<std::mutex> lock(tapLock_);
+    tap_.clear();
+    tap_.reserve(maxSamples);
+    tapLimit_ = maxSamples;
+  }
+  Mix_SetPostMix(PostMix, this);
+}
+
+std::vector<int16_t> SdlAudio::TakeTap() {
+  if (open_) Mix_SetPostMix(nullptr, nullptr);
+  std::lock_guard<std::mutex> lock(tapLock_);
+  tapLimit_ = 0;
+  return std::move(tap_);
+}
+
+size_t SdlAudio::TapSize() {
+  std::lock_guard<std::mutex> lock(tapLock_);
+  return tap_.size();
+}
+
+void SdlAudio::TapMix(const uint8_t* stream, int len) {
+  std::lock_guard<std::mutex> lock(tapLock_);
+  const size_t samples = static_cast<size_t>(len) / sizeof(int16_t);
+  const size_t room = tapLimit_ > tap_.size() ? tapLimit_ - tap_.size() : 0;
+  const size_t n = std::min(samples, room);
+  const size_t at = tap_.size();
+  tap_.resize(at + n);
+  std::memcpy(tap_.data() + at, stream, n * sizeof(int16_t));
 }
 
 }  // namespace platform::sdl

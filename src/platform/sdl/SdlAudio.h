@@ -48,6 +48,15 @@ class SdlAudio : public AudioDevice {
   // The music hook's work: fills one buffer of the mixer's output with the module.
   void MixModule(uint8_t* stream, int len);
 
+  // Test seam: copies the finished mix (16-bit output only) into a buffer until it holds
+  // maxSamples samples. The output's rate and channel count tell how to read it.
+  void StartTap(size_t maxSamples);
+  std::vector<int16_t> TakeTap();
+  size_t TapSize();
+  int OutputRate() const { return rate_; }
+  int OutputChannels() const { return channels_; }
+  void TapMix(const uint8_t* stream, int len);
+
  private:
   Mix_Chunk* Chunk(AudioSound sound) const;
   int FreeChannel();
@@ -72,6 +81,9 @@ class SdlAudio : public AudioDevice {
   bool moduleActive_ = false;
   std::atomic<bool> paused_{false};
   std::atomic<int> moduleVolume_{100};
+  std::mutex tapLock_;
+  std::vector<int16_t> tap_;
+  size_t tapLimit_ = 0;
 };
 
 }  // namespace platform::sdl

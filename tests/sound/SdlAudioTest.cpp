@@ -1,0 +1,188 @@
+// The sound system on the real SDL2_mixer device (SDL_AUDIODRIVER=dummy under CTest: it
+// plays into nothing at real speed). Skipped where no audio device opens at all.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "AudioFixtures.h"
+#include "SoundTestSupport.h"
+#include "platform/FileSystem.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlAudio.h"
+#include "sound/SoundSystem.h"
+
+using soundtest::EstimateHz;
+using soundtest::kXmC4Hz;
+using soundtest::MakeWav;
+using soundtest::MakeXm;
+
+namespace {
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sound_.StartSound();
+    if (!sound_.Enabled()) GTEST_SKIP() << "no audio device opens here";
+  }
+
+  // Waits (at most two seconds) until the module has played the given number of rows.
+  bool WaitForRow(int row) {
+    for (int i = 0; i < 200; ++i) {
+      int order = -1, at = -1;
+      device_.ModulePosition(order, at);
+      if (at >= row) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+  int Row() {
+    int order = -1, row = -1;
+    device_.ModulePosition(order, row);
+    return row;
+  }
+  int Order() {
+    int order = -1, row = -1;
+    device_.ModulePosition(order, row);
+    return order;
+  }
+
+  soundtest::SoundFolder folder_;
+  platform::sdl::SdlAudio device_;
+  SoundSystem sound_{device_};
+};
+
+TEST_F(SdlAudioTest, ThreePlaysOfOneEffectSoundTwice) {
+  folder_.Put("long.wav", MakeWav(3000));
+  for (int i = 0; i < 3; ++i) sound_.PlaySound("long");
+  EXPECT_EQ(sound_.SoundingPlaybacks("long"), 2);
+  sound_.PlaySound("long");
+  EXPECT_EQ(sound_.SoundingPlaybacks("long"), 2);
+}
+
+TEST_F(SdlAudioTest, FindsWavAfterOggAndRefusesBrokenFiles) {
+  folder_.Put("only_wav.wav", MakeWav(100, 440, 44100, 2));
+  EXPECT_NE(sound_.LoadEffect("only_wav"), 0);
+
+  std::string truncated = MakeWav(200);
+  truncated.resize(30);
+  const std::pair<std::string, std::string> broken[] = {
+      {"empty", ""},
+      {"text", "this is not a sound"},
+      {"truncated", truncated},
+      {"fakeogg", "OggS" + std::string(200, '\x01')},
+      {"fakexm", "Extended Module: " + std::string(100, '\0')},
+  };
+  for (const auto& [name, bytes] : broken) {
+    folder_.Put(name + ".ogg", bytes);
+    EXPECT_EQ(sound_.LoadEffect(name), 0) << name;
+    EXPECT_EQ(sound_.LoadLoop(name + ".ogg"), 0) << name;
+    folder_.Put(name + ".xm", bytes);
+    EXPECT_FALSE(sound_.LoadMusic(name + ".xm")) << name;
+  }
+}
+
+TEST_F(SdlAudioTest, MusicPlaysThroughTheHookAndKeepsItsPlaceOnTheSamePosition) {
+  folder_.Put("mus.xm", MakeXm({49, 61, 56}));
+  ASSERT_TRUE(sound_.LoadMusic("mus.mo3"));
+  sound_.PlayMusic();
+  sound_.SetMusicPosition(1);
+  EXPECT_EQ(Order(), 1);
+  ASSERT_TRUE(WaitForRow(2)) << "the music hook does not render";
+
+  const int row = Row();
+  sound_.SetMusicPosition(1);
+  EXPECT_EQ(Order(), 1);
+  EXPECT_GE(Row(), row);  // not back at row 0
+
+  sound_.SetMusicPosition(2);
+  EXPECT_EQ(Order(), 2);
+  EXPECT_LE(Row(), 1);
+
+  // Paused output holds the module where it stands.
+  sound_.PauseOutput();
+  const int held = Row();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Row(), held);
+  sound_.ResumeOutput();
+  EXPECT_TRUE(WaitForRow(held + 2));
+}
+
+// The first seconds of the fixture module as the mixer outputs them: order 0 holds C-4 for
+// 1.92 s, then order 1 holds C-5, with a 880 Hz effect over the start. The capture is
+// written as a WAV (to $VM_SOUND_RENDER_WAV when set) and its pitches checked.
+TEST_F(SdlAudioTest, RendersTheModuleAndEffectsIntoTheMix) {
+  const int rate = device_.OutputRate();
+  const int channels = device_.OutputChannels();
+  ASSERT_GT(rate, 0);
+  ASSERT_GE(channels, 1);
+  folder_.Put("mus.xm", MakeXm({49, 61}));
+  folder_.Put("beep.wav", MakeWav(300, 880.0, 44100, 1));
+  ASSERT_TRUE(sound_.LoadMusic("mus.xm"));
+  const size_t wanted = static_cast<size_t>(rate) * static_cast<size_t>(channels) * 5 / 2;
+  device_.StartTap(wanted);
+  sound_.PlayMusic();
+  sound_.SetMusicPosition(0);
+  sound_.PlaySound("beep");
+  for (int i = 0; i < 600 && device_.TapSize() < wanted; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::vector<int16_t> mix = device_.TakeTap();
+  ASSERT_EQ(mix.size(), wanted) << "the mixer output did not arrive in six seconds";
+
+  const std::string wav = soundtest::WavBytes(mix, rate, channels);
+  if (const char* out = std::getenv("VM_SOUND_RENDER_WAV"))
+    std::ofstream(out, std::ios::binary) << wav;
+  ASSERT_TRUE(platform::fs::WriteFileAtomic(folder_.File("render.wav"), wav));
+  platform::headless::HeadlessAudio reader;
+  ASSERT_TRUE(reader.Open(44100));
+  EXPECT_NE(reader.LoadSound(folder_.File("render.wav")), 0);
+
+  const auto at = [rate](double s) { return static_cast<size_t>(s * rate); };
+  // The beep and the note overlap in the first 300 ms, so the pitch is read after it.
+  EXPECT_GT(soundtest::Rms(mix, 0, at(0.25) * static_cast<size_t>(channels)), 500.0);
+  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(0.5), at(1.2)), kXmC4Hz, 3.0);
+  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(2.05), at(0.4)), 2 * kXmC4Hz, 6.0);
+}
+
+TEST_F(SdlAudioTest, VolumesReachTheMix) {
+  folder_.Put("mus.xm", MakeXm({49}));
+  ASSERT_TRUE(sound_.LoadMusic("mus.xm"));
+  sound_.PlayMusic();
+  const int rate = device_.OutputRate();
+  const size_t chunk = static_cast<size_t>(rate) * static_cast<size_t>(device_.OutputChannels()) / 4;
+  const auto capture = [&]() {
+    device_.StartTap(chunk);
+    for (int i = 0; i < 300 && device_.TapSize() < chunk; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto mix = device_.TakeTap();
+    return soundtest::Rms(mix, 0, mix.size());
+  };
+  const double full = capture();
+  sound_.SetMusicVolume(0);
+  // Buffers already mixed may still arrive: wait for one quarter second of them to pass.
+  capture();
+  const double silent = capture();
+  EXPECT_GT(full, 500.0);
+  EXPECT_LT(silent, 1.0);
+}
+
+// The game's own generated sounds, where the data has been built.
+TEST_F(SdlAudioTest, DecodesTheGeneratedOggFiles) {
+  const char* data = std::getenv("VELLOMIR_TEST_DATA");
+  const std::string folder = data ? std::string(data) + "/sound" : "";
+  std::vector<std::string> oggs;
+  for (const std::string& f : platform::fs::ListDirectory(folder))
+    if (f.size() > 4 && f.compare(f.size() - 4, 4, ".ogg") == 0) oggs.push_back(f);
+  if (oggs.empty()) GTEST_SKIP() << "no generated sounds in " << folder;
+  platform::headless::HeadlessAudio headless;
+  ASSERT_TRUE(headless.Open(44100));
+  for (const std::string& f : oggs) {
+    EXPECT_NE(device_.LoadSound(folder + "/" + f), 0) << f;
+    EXPECT_NE(headless.LoadSound(folder + "/" + f), 0) << f;
+  }
+}
+
+}  // namespace
