@@ -36,7 +36,7 @@ bool MakeAddress(const std::string& path, sockaddr_un& address) {
 
 // Sends one request to the running game. Failure is quiet: it is running either way.
 void SendRaise(const std::string& socketPath) {
-  sockaddr_un address;
+  sockaddr_un address{};
   if (!MakeAddress(socketPath, address)) return;
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return;
@@ -57,7 +57,7 @@ bool SameFile(int fd, const std::string& path) {
 // Holding the lock makes any socket file left there stale: a crashed run's. Returns the bound
 // socket, or -1: without one the lock still holds, but later starts cannot raise this window.
 int Listen(const std::string& path) {
-  sockaddr_un address;
+  sockaddr_un address{};
   if (!MakeAddress(path, address)) return -1;
   unlink(path.c_str());
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -108,7 +108,7 @@ SingleInstance::Result SingleInstance::Acquire(const std::string& folder) {
 bool SingleInstance::TakeRaiseRequest() {
   if (listenFd_ < 0) return false;
   bool raise = false;
-  char buffer[64];
+  char buffer[64] = {};
   for (;;) {
     const ssize_t got = recv(listenFd_, buffer, sizeof buffer, MSG_DONTWAIT);
     if (got < 0) break;  // nothing more waiting

@@ -110,7 +110,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
 
 void SdlWindow::Pump() {
   if (!videoUp_) return;
-  SDL_Event event;
+  SDL_Event event{};
   while (SDL_PollEvent(&event) == 1) Handle(event);
 }
 
@@ -145,7 +145,7 @@ void SdlWindow::WaitMessage(int timeoutMs) {
       if (elapsed >= static_cast<uint32_t>(timeoutMs)) return;
       wait = timeoutMs - static_cast<int>(elapsed);
     }
-    SDL_Event event;
+    SDL_Event event{};
     const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
     if (got != 1) return;  // timed out, or the queue failed
     Handle(event);
