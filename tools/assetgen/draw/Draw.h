@@ -7,9 +7,11 @@
 //   Text.h    baked text in Cherry Bomb and Comfortaa Bold
 //   Widgets.h 3-frame buttons and 2-frame check boxes
 //   Stone.h   the nine stones in their own cuts
+//   Scenery.h skies, clouds, hills, trees, grass, stars, little birds, calm field area
 #pragma once
 #include "draw/Canvas.h"
 #include "draw/Color.h"
+#include "draw/Scenery.h"
 #include "draw/Shapes.h"
 #include "draw/Stone.h"
 #include "draw/Text.h"
