@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "ReferenceScene.h"
 #include "RenderFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
@@ -140,36 +141,20 @@ TEST_F(RenderTest, StartFailuresShowTheirBoxAndFail) {
   EXPECT_TRUE(StartRenderer());
 }
 
-TEST_F(RenderTest, ScreenshotShowsBlendingAndTheColourKey) {
+TEST_F(RenderTest, ScreenshotShowsTheDrawnPixels) {
   testsupport::TempDir dir;
-  // A 2 x 1 image: opaque black (keyed away) and opaque white.
-  const uint32_t image[2] = {0xFF000000u, 0xFFFFFFFFu};
-  const std::string file = dir.File("key.png");
-  ASSERT_TRUE(platform::WritePng(file, 2, 1, image));
-  int w = 0, h = 0;
-  ASSERT_EQ(TextureBank().LoadTextureFile(file, true, w, h), kTextureOk);
-
-  Clear(0xFF0000FFu);
-  ASSERT_TRUE(BeginScene());
-  // Half-transparent red over blue, alpha-blended.
-  const ImageCorners red{{10, 30, 30, 10}, {10, 10, 30, 30}, 0x80FF0000u};
-  DrawImage(0, 0, "", 0, 0, 1, 1, &red);
-  // The keyed texture scaled up to 40 x 20 at (100, 100).
-  const ImageCorners keyed{{100, 140, 140, 100}, {100, 100, 120, 120}, 0xFFFFFFFFu};
-  DrawImage(0, 0, file, 0, 0, 2, 1, &keyed);
-  EndScene();
-
+  const std::string keyed = reference::PrepareTextures(dir.Path());
+  std::unique_ptr<RenderMesh> mesh = reference::MakeMesh();
+  ASSERT_NE(mesh, nullptr);
+  reference::Draw(keyed, mesh.get());
   const std::string shot = dir.File("shot.png");
   ASSERT_TRUE(SaveScreenshot(shot));
-  platform::ImageData decoded;
-  std::string error;
-  ASSERT_TRUE(platform::DecodeImage(*platform::fs::ReadFile(shot), decoded, error)) << error;
-  ASSERT_EQ(decoded.width, 800);
-  ASSERT_EQ(decoded.height, 600);
-  auto at = [&](int x, int y) { return decoded.argb[static_cast<size_t>(y) * 800 + x]; };
-  EXPECT_EQ(at(5, 5), 0xFF0000FFu);
-  EXPECT_EQ(at(20, 20), 0xFF80007Fu);
-  EXPECT_EQ(at(30, 20), 0xFF0000FFu) << "the right edge is outside the quad";
-  EXPECT_EQ(at(101, 110), 0xFF0000FFu) << "keyed black leaves the background";
-  EXPECT_EQ(at(138, 110), 0xFFFFFFFFu);
+  reference::ExpectPixels(shot);
+}
+
+TEST_F(RenderTest, ScreenshotFailsWithoutARenderer) {
+  ReleaseRenderer();
+  testsupport::TempDir dir;
+  EXPECT_FALSE(SaveScreenshot(dir.File("none.png")));
+  EXPECT_FALSE(platform::fs::Exists(dir.File("none.png")));
 }

@@ -1,0 +1,70 @@
+// The GL device on a real display (tests/e2e/render_gl_xvfb.sh runs these under a virtual X
+// server with software GL); skipped elsewhere. The reference scene must show the same pixels
+// as on the recording device, read back from a window twice the logical size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ReferenceScene.h"
+#include "platform/Platform.h"
+#include "platform/RenderDevice.h"
+#include "platform/headless/Headless.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class GlDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("VM_LIVE_DISPLAY")) GTEST_SKIP() << "needs a display (VM_LIVE_DISPLAY)";
+    platform::UseBackend(platform::Backend::Sdl);
+    ASSERT_TRUE(platform::MainWindow().Create(platform::WindowParams{"vellomir", "render test"}));
+    ASSERT_TRUE(StartRenderer());
+  }
+  void TearDown() override {
+    if (!std::getenv("VM_LIVE_DISPLAY")) return;
+    ReleaseRenderer();
+    platform::MainWindow().Destroy();
+    platform::UseBackend(platform::Backend::Headless);
+  }
+};
+
+TEST_F(GlDeviceTest, ReferenceSceneShowsTheSamePixels) {
+  EXPECT_TRUE(platform::GraphicsDevice().IsOpen());
+  testsupport::TempDir dir;
+  const std::string keyed = reference::PrepareTextures(dir.Path());
+  std::unique_ptr<RenderMesh> mesh = reference::MakeMesh();
+  ASSERT_NE(mesh, nullptr);
+  reference::Draw(keyed, mesh.get());
+  const std::string shot = dir.File("gl.png");
+  ASSERT_TRUE(SaveScreenshot(shot));
+  reference::ExpectPixels(shot);
+}
+
+TEST_F(GlDeviceTest, FullscreenSwitchKeepsDrawing) {
+  testsupport::TempDir dir;
+  const std::string keyed = reference::PrepareTextures(dir.Path());
+  ASSERT_TRUE(SetFullscreen(true));
+  reference::Draw(keyed, nullptr);
+  ASSERT_TRUE(SetFullscreen(false));
+  reference::Draw(keyed, nullptr);
+  const std::string shot = dir.File("after.png");
+  ASSERT_TRUE(SaveScreenshot(shot));
+  platform::ImageData image;
+  std::string error;
+  ASSERT_TRUE(platform::DecodeImage(*platform::fs::ReadFile(shot), image, error));
+  EXPECT_EQ(image.argb[5], 0xFF0000FFu);
+  EXPECT_EQ(image.argb[110 * 800 + 138], 0xFFFFFFFFu);
+}
+
+TEST_F(GlDeviceTest, ReleaseAndRestartGiveAWorkingDevice) {
+  ReleaseRenderer();
+  EXPECT_FALSE(platform::GraphicsDevice().IsOpen());
+  ASSERT_TRUE(StartRenderer());
+  testsupport::TempDir dir;
+  const std::string keyed = reference::PrepareTextures(dir.Path());
+  reference::Draw(keyed, nullptr);
+  EXPECT_TRUE(SaveScreenshot(dir.File("again.png")));
+}
+
+}  // namespace
