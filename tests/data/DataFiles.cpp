@@ -84,8 +84,7 @@ bool IniFile::HasSection(const std::string& section) const {
   return sections_.count(Lower(section)) != 0;
 }
 
-std::optional<std::string> IniFile::Get(const std::string& section,
-                                        const std::string& key) const {
+std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
   auto s = sections_.find(Lower(section));
   if (s == sections_.end()) return std::nullopt;
   auto k = s->second.values.find(Lower(key));
@@ -157,18 +156,39 @@ namespace {
 constexpr int kCurve = -2;
 constexpr int kColourCurve = -5;
 const std::map<std::string, int>& EffectKeys() {
-  static const std::map<std::string, int> keys = {
-      {"EmitInterval", 1}, {"ParticlesPerEmit", 1}, {"CycleInterval", 1},
-      {"CycleVariation", 1}, {"EmitsPerCycle", 1}, {"UseCycle", 1},
-      {"SingleEmit", 1}, {"ScatterAngle", 2}, {"EmitterType", 1},
-      {"Point", 2}, {"Radius", 1}, {"PartLifeTime", 1},
-      {"PartRandomness", 1}, {"BurstSize", 1}, {"BurstDelay", 1},
-      {"BindToEmitter", 1}, {"ShiftX", 1}, {"ShiftY", 1},
-      {"Velocity", 1}, {"VelocityDir", 2}, {"VelocityVariation", 1},
-      {"MotionVariation", 1}, {"SpinVariation", 1}, {"SizeVariation", 1},
-      {"Force", 2}, {"ReColor", 1}, {"IsUseDarkShading", 1},
-      {"VelocityOverLife", kCurve}, {"MotionOverLife", kCurve}, {"SpinOverLife", kCurve},
-      {"SizeOverLife", kCurve}, {"PartMass", kCurve}, {"PartColor", kColourCurve}};
+  static const std::map<std::string, int> keys = {{"EmitInterval", 1},
+                                                  {"ParticlesPerEmit", 1},
+                                                  {"CycleInterval", 1},
+                                                  {"CycleVariation", 1},
+                                                  {"EmitsPerCycle", 1},
+                                                  {"UseCycle", 1},
+                                                  {"SingleEmit", 1},
+                                                  {"ScatterAngle", 2},
+                                                  {"EmitterType", 1},
+                                                  {"Point", 2},
+                                                  {"Radius", 1},
+                                                  {"PartLifeTime", 1},
+                                                  {"PartRandomness", 1},
+                                                  {"BurstSize", 1},
+                                                  {"BurstDelay", 1},
+                                                  {"BindToEmitter", 1},
+                                                  {"ShiftX", 1},
+                                                  {"ShiftY", 1},
+                                                  {"Velocity", 1},
+                                                  {"VelocityDir", 2},
+                                                  {"VelocityVariation", 1},
+                                                  {"MotionVariation", 1},
+                                                  {"SpinVariation", 1},
+                                                  {"SizeVariation", 1},
+                                                  {"Force", 2},
+                                                  {"ReColor", 1},
+                                                  {"IsUseDarkShading", 1},
+                                                  {"VelocityOverLife", kCurve},
+                                                  {"MotionOverLife", kCurve},
+                                                  {"SpinOverLife", kCurve},
+                                                  {"SizeOverLife", kCurve},
+                                                  {"PartMass", kCurve},
+                                                  {"PartColor", kColourCurve}};
   return keys;
 }
 

@@ -21,8 +21,8 @@ std::vector<std::string> NamesTheGameAsksFor() {
   auto add = [&](const std::string& n) { names.push_back(n + ".fx"); };
   for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) add("fx_match3_" + std::to_string(k));
   for (int bonus = 1; bonus <= 12; ++bonus) {
-    for (int e = 1; e <= 3; ++e) add("fx_effect_" + std::to_string(bonus) + "_" +
-                                     std::to_string(e));
+    for (int e = 1; e <= 3; ++e)
+      add("fx_effect_" + std::to_string(bonus) + "_" + std::to_string(e));
   }
   for (int n = 1; n <= 4; ++n) add("fx_effect_puke_" + std::to_string(n));
   for (int n = 7; n <= 9; ++n) add("fx_effect_superbox_" + std::to_string(n));
@@ -37,9 +37,7 @@ std::vector<std::string> NamesTheGameAsksFor() {
   return names;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-  return s.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Effects that start when something bursts or is hit: they must play once and stop.
 bool IsOneShot(const std::string& name) {
@@ -50,11 +48,11 @@ bool IsOneShot(const std::string& name) {
 }
 
 // Keys whose defaults suit no effect: each emitter must set them itself.
-const char* const kRequired[] = {"UseCycle", "SingleEmit", "EmitsPerCycle", "CycleInterval",
-                                 "EmitInterval", "ParticlesPerEmit", "BurstSize",
-                                 "PartLifeTime", "PartRandomness", "Velocity", "VelocityDir",
-                                 "ScatterAngle", "PartMass", "SizeOverLife", "SpinVariation",
-                                 "PartColor", "IsUseDarkShading"};
+const char* const kRequired[] = {
+    "UseCycle",         "SingleEmit",      "EmitsPerCycle", "CycleInterval",  "EmitInterval",
+    "ParticlesPerEmit", "BurstSize",       "PartLifeTime",  "PartRandomness", "Velocity",
+    "VelocityDir",      "ScatterAngle",    "PartMass",      "SizeOverLife",   "SpinVariation",
+    "PartColor",        "IsUseDarkShading"};
 
 bool Complete(const Emitter& e) {
   return std::all_of(std::begin(kRequired), std::end(kRequired),
@@ -109,11 +107,11 @@ TEST(EffectFiles, FreeHooksAndEmptyPlacesHaveNoBurst) {
 }
 
 TEST(EffectFiles, EveryEmitterIsCompleteAndInRange) {
-  const std::set<std::string> textures = {
-      "spark.png", "star.png",   "smoke.png",    "ring.png",  "shard.png",
-      "flame.png", "bubble.png", "leaf.png",     "petal.png", "snow.png",
-      "bolt.png",  "beam.png",   "heart.png",    "coin.png",  "confetti.png",
-      "feather.png", "splat.png", "drop.png",    "glow.png",  "wicker.png"};
+  const std::set<std::string> textures = {"spark.png", "star.png",  "smoke.png",    "ring.png",
+                                          "shard.png", "flame.png", "bubble.png",   "leaf.png",
+                                          "petal.png", "snow.png",  "bolt.png",     "beam.png",
+                                          "heart.png", "coin.png",  "confetti.png", "feather.png",
+                                          "splat.png", "drop.png",  "glow.png",     "wicker.png"};
   for (const std::string& name : ShippedEffectNames()) {
     if (name == "fx_match3_9.fx" || name == "fx_match3_11.fx") continue;
     SCOPED_TRACE(name);
@@ -135,8 +133,8 @@ TEST(EffectFiles, EveryEmitterIsCompleteAndInRange) {
       // below the value that freezes a particle; colours are fractions.
       for (const auto& [key, values] : e.values) {
         int group = key == "PartColor" ? 5 : 2;
-        bool isCurve = key.find("OverLife") != std::string::npos || key == "PartMass" ||
-                       key == "PartColor";
+        bool isCurve =
+            key.find("OverLife") != std::string::npos || key == "PartMass" || key == "PartColor";
         if (!isCurve) continue;
         double lastTime = 0;
         for (size_t at = 1; at + group <= values.size(); at += group) {
@@ -174,8 +172,8 @@ TEST(EffectFiles, BurstsPlayOnceAndScreenEffectsKeepPlaying) {
     }
     bool mustLoop = StartsWith(name, "fx_lvl_") || name == "fx_gamewin.fx" ||
                     name == "fx_gamelose.fx" || name == "fx_winepisode.fx" ||
-                    name == "fx_wait1.fx" || name == "fx_bubble.fx" ||
-                    name == "fx_ropetrail.fx" || name == "fx_medal.fx";
+                    name == "fx_wait1.fx" || name == "fx_bubble.fx" || name == "fx_ropetrail.fx" ||
+                    name == "fx_medal.fx";
     if (mustLoop) {
       EXPECT_TRUE(anyContinuous) << name << " stops by itself";
     }
@@ -194,9 +192,9 @@ TEST(EffectFiles, EffectsStayWithinTheParticlePool) {
       if (EmitsOnce(e)) {
         // A one-shot emitter spread over several emissions has only the most recent
         // ones alive at a time.
-        double emissions = std::min(e.At("EmitsPerCycle", 0),
-                                    std::ceil(e.At("PartLifeTime", 0) /
-                                              std::max(e.At("EmitInterval", 0), 0.0375)));
+        double emissions = std::min(
+            e.At("EmitsPerCycle", 0),
+            std::ceil(e.At("PartLifeTime", 0) / std::max(e.At("EmitInterval", 0), 0.0375)));
         EXPECT_LE(perEmit * emissions, 30) << name << ": burst too big";
       } else {
         alive += ExpectedAlive(e);

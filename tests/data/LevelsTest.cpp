@@ -62,13 +62,14 @@ TEST(Levels, EpisodesAreCompleteAndInRange) {
 // Every key of a level section is read; a missing one falls back to a default that
 // does not fit the level (two colours, a 60-second timer, no effect, no ambience).
 TEST(Levels, EveryLevelIsCompleteAndPlayable) {
-  const char* keys[] = {"blackobjects", "startcolmin", "startcolmax", "colors",
-                        "intellishift", "blockermax", "blockerlimit", "blockerlife",
-                        "timertoshift", "timer", "tiplines", "tipavatar", "fxenabled",
-                        "fxname", "coinsmax", "lifesmax", "icemax", "icepower", "coinswin",
-                        "ambientsound", "bonuslvlenabled", "bonuslvltime", "bonuslvlspawn",
-                        "bonuslvltip", "bonuslvlgodcow", "bonuslvlmoster", "basketsmax",
-                        "hintmove", "bonuslvlparts", "medals", "bonuslvlsin", "wearmatch"};
+  const char* keys[] = {"blackobjects",    "startcolmin",    "startcolmax",   "colors",
+                        "intellishift",    "blockermax",     "blockerlimit",  "blockerlife",
+                        "timertoshift",    "timer",          "tiplines",      "tipavatar",
+                        "fxenabled",       "fxname",         "coinsmax",      "lifesmax",
+                        "icemax",          "icepower",       "coinswin",      "ambientsound",
+                        "bonuslvlenabled", "bonuslvltime",   "bonuslvlspawn", "bonuslvltip",
+                        "bonuslvlgodcow",  "bonuslvlmoster", "basketsmax",    "hintmove",
+                        "bonuslvlparts",   "medals",         "bonuslvlsin",   "wearmatch"};
   const std::set<std::string> loops = {"amb_summer.ogg", "amb_spring.ogg", "amb_autumn.ogg",
                                        "amb_winter.ogg", "amb_fire.ogg"};
   Levels lv;

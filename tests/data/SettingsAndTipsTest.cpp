@@ -82,8 +82,8 @@ TEST(MainSettings, MusicPositionsStartDistinctSongs) {
   IniFile ini = MainFile();
   EXPECT_FALSE(ini.Require("Sound", "path").empty());
   std::set<int> seen;
-  for (const char* key : {"intro", "menu", "story1", "story2", "story3", "shop", "bonus",
-                          "soroka", "winepisode", "win", "lost"}) {
+  for (const char* key : {"intro", "menu", "story1", "story2", "story3", "shop", "bonus", "soroka",
+                          "winepisode", "win", "lost"}) {
     int order = Int(ini, "Sound", key);
     EXPECT_TRUE(order >= 0 && order < 64 && order % 4 == 0) << key << "=" << order;
     EXPECT_TRUE(seen.insert(order).second) << key << " shares a song";
@@ -149,8 +149,8 @@ TEST(Tips, EveryTipShownFitsItsBubble) {
       std::string text = *ini.Get(section, "tl" + std::to_string(i));
       EXPECT_LE(text.size(), room) << text;
       EXPECT_EQ(text.find('%'), std::string::npos) << text;
-      if (std::optional<std::string> colour = ini.Get(section, "tl" + std::to_string(i) +
-                                                                   "colors")) {
+      if (std::optional<std::string> colour =
+              ini.Get(section, "tl" + std::to_string(i) + "colors")) {
         for (int c : IntList(ini, section, "tl" + std::to_string(i) + "colors", 3)) {
           EXPECT_TRUE(c >= 0 && c <= 255) << *colour;
         }

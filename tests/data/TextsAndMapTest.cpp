@@ -39,17 +39,29 @@ TEST(ShippedFiles, IniLinesAreAllReadable) {
 
 TEST(Localisation, HoldsEveryKeyOnceWithTextThatFits) {
   // Key and the most characters its place has room for.
-  const std::map<std::string, size_t> room = {
-      {"TOKEN_LEVEL", 12}, {"TOKEN_STORE_COINS", 14}, {"TOKEN_STORE_COST", 16},
-      {"TOKEN_STORE_DONE", 16}, {"TOKEN_HELP_ADD_STRING", 80},
-      {"TOKEN_HELP_CHANGE_STRING", 80}, {"TOKEN_HELP_MISS_STRING", 80},
-      {"TOKEN_HELP_RCLICK_STRING_1", 38}, {"TOKEN_HELP_RCLICK_STRING_2", 38},
-      {"TOKEN_HELP_BONUSES_STRING", 40}, {"PROFILE_NEWUSER", 40},
-      {"PROFILE_RENAMEUSER", 40}, {"PROFILE_ENTERNAME", 40}, {"PROFILE_OK", 40},
-      {"PROFILE_CANCEL", 40}, {"PROFILE_YES", 40}, {"PROFILE_NO", 40},
-      {"PROFILE_AREYOUSURE_STRING_1", 40}, {"PROFILE_AREYOUSURE_STRING_2", 40},
-      {"PROFILE_AREYOUSURE_STRING_3", 40}, {"PROFILE_TOOMANYUSERS", 40},
-      {"PROFILE_USEREXISTS_STRING_1", 40}, {"PROFILE_USEREXISTS_STRING_2", 40}};
+  const std::map<std::string, size_t> room = {{"TOKEN_LEVEL", 12},
+                                              {"TOKEN_STORE_COINS", 14},
+                                              {"TOKEN_STORE_COST", 16},
+                                              {"TOKEN_STORE_DONE", 16},
+                                              {"TOKEN_HELP_ADD_STRING", 80},
+                                              {"TOKEN_HELP_CHANGE_STRING", 80},
+                                              {"TOKEN_HELP_MISS_STRING", 80},
+                                              {"TOKEN_HELP_RCLICK_STRING_1", 38},
+                                              {"TOKEN_HELP_RCLICK_STRING_2", 38},
+                                              {"TOKEN_HELP_BONUSES_STRING", 40},
+                                              {"PROFILE_NEWUSER", 40},
+                                              {"PROFILE_RENAMEUSER", 40},
+                                              {"PROFILE_ENTERNAME", 40},
+                                              {"PROFILE_OK", 40},
+                                              {"PROFILE_CANCEL", 40},
+                                              {"PROFILE_YES", 40},
+                                              {"PROFILE_NO", 40},
+                                              {"PROFILE_AREYOUSURE_STRING_1", 40},
+                                              {"PROFILE_AREYOUSURE_STRING_2", 40},
+                                              {"PROFILE_AREYOUSURE_STRING_3", 40},
+                                              {"PROFILE_TOOMANYUSERS", 40},
+                                              {"PROFILE_USEREXISTS_STRING_1", 40},
+                                              {"PROFILE_USEREXISTS_STRING_2", 40}};
   std::map<std::string, std::string> texts;
   for (const LocEntry& e : ReadLocalisation(DataDir() + "/vm_texts.loc")) {
     EXPECT_TRUE(texts.emplace(e.key, e.value).second) << e.key << " appears twice";
