@@ -53,17 +53,17 @@ std::string SineInstrument() {
   std::string out;
   Put32(out, 263);  // instrument header size
   PutText(out, "sine", 22);
-  out += '\0';        // type
-  Put16(out, 1);      // samples
-  Put32(out, 40);     // sample header size
+  out += '\0';                        // type
+  Put16(out, 1);                      // samples
+  Put32(out, 40);                     // sample header size
   out += std::string(96, '\0');       // every note plays sample 0
   out += std::string(48 + 48, '\0');  // envelopes (off)
   out += std::string(14, '\0');       // envelope counts, points, types, vibrato
   Put16(out, 0);                      // fadeout
   out += std::string(263 - 241, '\0');
-  Put32(out, kPoints);  // sample length
-  Put32(out, 0);        // loop start
-  Put32(out, kPoints);  // loop length
+  Put32(out, kPoints);            // sample length
+  Put32(out, 0);                  // loop start
+  Put32(out, kPoints);            // loop length
   out += static_cast<char>(64);   // volume
   out += '\0';                    // finetune
   out += static_cast<char>(1);    // forward loop, 8-bit
@@ -73,7 +73,8 @@ std::string SineInstrument() {
   PutText(out, "sine", 22);
   int previous = 0;
   for (int i = 0; i < kPoints; ++i) {
-    const int value = static_cast<int>(std::lround(100 * std::sin(2 * std::numbers::pi * i / kPoints)));
+    const int value =
+        static_cast<int>(std::lround(100 * std::sin(2 * std::numbers::pi * i / kPoints)));
     out += static_cast<char>(static_cast<uint8_t>(value - previous));
     previous = value;
   }
@@ -118,15 +119,15 @@ std::string MakeXm(const std::vector<int>& notes) {
   out += static_cast<char>(0x1A);
   PutText(out, "soundtest", 20);
   Put16(out, 0x0104);
-  Put32(out, 276);  // header size, counted from this field
+  Put32(out, 276);                                  // header size, counted from this field
   Put16(out, static_cast<uint32_t>(notes.size()));  // song length
-  Put16(out, 0);                                     // restart position
+  Put16(out, 0);                                    // restart position
   Put16(out, kChannels);
   Put16(out, static_cast<uint32_t>(notes.size()));  // patterns
-  Put16(out, 1);                                     // instruments
-  Put16(out, 1);                                     // linear frequency table
-  Put16(out, 6);                                     // speed
-  Put16(out, 125);                                   // BPM
+  Put16(out, 1);                                    // instruments
+  Put16(out, 1);                                    // linear frequency table
+  Put16(out, 6);                                    // speed
+  Put16(out, 125);                                  // BPM
   std::string orders(256, '\0');
   for (size_t i = 0; i < notes.size(); ++i) orders[i] = static_cast<char>(i);
   out += orders;

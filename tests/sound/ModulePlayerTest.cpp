@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kRate = 44100;
 
-std::vector<int16_t> RenderStereo(platform::ModulePlayer& player, double seconds, int volume = 100) {
+std::vector<int16_t> RenderStereo(platform::ModulePlayer& player, double seconds,
+                                  int volume = 100) {
   std::vector<int16_t> out(static_cast<size_t>(seconds * kRate) * 2);
   player.Render(out.data(), static_cast<int>(out.size() / 2), 2, kRate, volume);
   return out;
@@ -84,8 +85,7 @@ TEST(ModulePlayerTest, VolumeScalesAndOtherLayoutsRender) {
 TEST(ModulePlayerTest, RefusesWhatIsNoModuleAndRendersSilence) {
   std::string truncated = MakeXm({49, 61});
   truncated.resize(60);
-  const std::string cases[] = {"", "not a module at all", truncated,
-                               std::string(4096, '\xFF')};
+  const std::string cases[] = {"", "not a module at all", truncated, std::string(4096, '\xFF')};
   for (const std::string& bytes : cases) {
     platform::ModulePlayer player;
     EXPECT_FALSE(player.Load(bytes)) << bytes.size() << " bytes";

@@ -152,7 +152,8 @@ TEST_F(SdlAudioTest, VolumesReachTheMix) {
   ASSERT_TRUE(sound_.LoadMusic("mus.xm"));
   sound_.PlayMusic();
   const int rate = device_.OutputRate();
-  const size_t chunk = static_cast<size_t>(rate) * static_cast<size_t>(device_.OutputChannels()) / 4;
+  const size_t chunk =
+      static_cast<size_t>(rate) * static_cast<size_t>(device_.OutputChannels()) / 4;
   const auto capture = [&]() {
     device_.StartTap(chunk);
     for (int i = 0; i < 300 && device_.TapSize() < chunk; ++i)
@@ -182,6 +183,18 @@ TEST_F(SdlAudioTest, DecodesTheGeneratedOggFiles) {
   for (const std::string& f : oggs) {
     EXPECT_NE(device_.LoadSound(folder + "/" + f), 0) << f;
     EXPECT_NE(headless.LoadSound(folder + "/" + f), 0) << f;
+  }
+
+  // Broken copies of a real file: a cut inside the headers and scrambled headers are
+  // refused by both devices alike.
+  const std::string bytes = platform::fs::ReadFile(folder + "/" + oggs.front()).value_or("");
+  ASSERT_GT(bytes.size(), 400u);
+  std::string scrambled = bytes;
+  for (size_t i = 40; i < 120; ++i) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x33);
+  for (const std::string& broken : {bytes.substr(0, 200), scrambled}) {
+    folder_.Put("broken.ogg", broken);
+    EXPECT_EQ(device_.LoadSound(folder_.File("broken.ogg")), 0);
+    EXPECT_EQ(headless.LoadSound(folder_.File("broken.ogg")), 0);
   }
 }
 

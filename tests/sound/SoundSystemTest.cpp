@@ -265,11 +265,11 @@ TEST(SoundMusicLookupTest, MusicIsFoundUnderTheOtherModuleExtensions) {
     std::vector<std::string> tried;
     for (const std::string& e : device.Log())
       if (e.rfind("module /", 0) == 0) tried.push_back(e.substr(7));
-    const size_t stop = loaded.empty()
-                            ? tryOrder.size()
-                            : static_cast<size_t>(
-                                  std::find(tryOrder.begin(), tryOrder.end(), loaded) -
-                                  tryOrder.begin()) + 1;
+    const size_t stop =
+        loaded.empty() ? tryOrder.size()
+                       : static_cast<size_t>(std::find(tryOrder.begin(), tryOrder.end(), loaded) -
+                                             tryOrder.begin()) +
+                             1;
     ASSERT_EQ(tried.size(), stop) << loaded;
     for (size_t i = 0; i < stop; ++i) EXPECT_EQ(tried[i], folder.File(tryOrder[i]));
   }

@@ -24,8 +24,8 @@ std::optional<uint32_t> WavLengthMs(const std::string& bytes) {
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) return std::nullopt;
   SDL_FreeWAV(data);
-  const uint64_t frameBytes = static_cast<uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) *
-                              std::max<Uint8>(spec.channels, 1);
+  const uint64_t frameBytes =
+      static_cast<uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * std::max<Uint8>(spec.channels, 1);
   if (spec.freq <= 0 || frameBytes == 0) return std::nullopt;
   return static_cast<uint32_t>(length / frameBytes * 1000 / static_cast<uint64_t>(spec.freq));
 }
@@ -72,13 +72,17 @@ std::optional<uint32_t> OggLengthMs(const std::string& bytes) {
   while (!broken) {
     const long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
     if (got == 0) break;
-    if (got < 0) broken = true;
-    else frames += static_cast<uint64_t>(got) / (2u * static_cast<unsigned>(info->channels));
+    if (got < 0)
+      broken = true;
+    else
+      frames += static_cast<uint64_t>(got) / (2u * static_cast<unsigned>(info->channels));
   }
   ov_clear(&vf);
   if (broken) return std::nullopt;
   return static_cast<uint32_t>(frames * 1000 / static_cast<uint64_t>(rate));
 }
+
+constexpr size_t kMostLogEntries = 20000;
 
 }  // namespace
 
@@ -92,7 +96,7 @@ bool HeadlessAudio::Open(int frequency) {
   open_ = true;
   paused_ = false;
   lastMs_ = Clock().Milliseconds();
-  log_.push_back("open " + std::to_string(frequency));
+  Record("open " + std::to_string(frequency));
   return true;
 }
 
@@ -103,15 +107,19 @@ void HeadlessAudio::Close() {
   loopPath_.clear();
   module_.Unload();
   open_ = false;
-  log_.push_back("close");
+  Record("close");
 }
 
 void HeadlessAudio::Reset() {
   Close();
   openFails_ = false;
-  soundVolume_ = 100;
-  playVolumes_.clear();
   log_.clear();
+}
+
+void HeadlessAudio::Record(std::string event) {
+  if (log_.size() >= kMostLogEntries)
+    log_.erase(log_.begin(), log_.begin() + static_cast<long>(kMostLogEntries / 2));
+  log_.push_back(std::move(event));
 }
 
 int HeadlessAudio::Count(const std::string& event) const {
@@ -121,11 +129,11 @@ int HeadlessAudio::Count(const std::string& event) const {
 void HeadlessAudio::AdvanceVoices() {
   const uint32_t now = Clock().Milliseconds();
   if (!paused_)
-    for (Voice& v : voices_) v.playedMs += now - lastMs_;
+    for (auto& [channel, v] : voices_) v.playedMs += now - lastMs_;
   lastMs_ = now;
 }
 
-bool HeadlessAudio::Sounding(Voice& v) const {
+bool HeadlessAudio::Sounding(const Voice& v) const {
   auto it = sounds_.find(v.sound);
   return !v.stopped && it != sounds_.end() && v.playedMs < it->second.lengthMs;
 }
@@ -133,18 +141,18 @@ bool HeadlessAudio::Sounding(Voice& v) const {
 void HeadlessAudio::Pause() {
   AdvanceVoices();
   paused_ = true;
-  log_.push_back("pause");
+  Record("pause");
 }
 
 void HeadlessAudio::Resume() {
   AdvanceVoices();
   paused_ = false;
-  log_.push_back("resume");
+  Record("resume");
 }
 
 AudioSound HeadlessAudio::LoadSound(const std::string& path) {
   if (!open_) return 0;
-  log_.push_back("load " + path);
+  Record("load " + path);
   const auto bytes = fs::ReadFile(path);
   if (!bytes) return 0;
   const bool ogg = bytes->compare(0, 4, "OggS") == 0;
@@ -166,47 +174,49 @@ AudioVoice HeadlessAudio::PlaySound(AudioSound sound, int /*volume*/, int /*pan*
   auto it = sounds_.find(sound);
   if (it == sounds_.end()) return {};
   AdvanceVoices();
-  voices_.push_back(Voice{sound, 0, false});
-  playVolumes_.push_back(soundVolume_);
-  log_.push_back("play " + it->second.path);
-  return AudioVoice{static_cast<int>(voices_.size()) - 1, 1};
+  std::erase_if(voices_, [this](const auto& entry) { return !Sounding(entry.second); });
+  const int channel = nextChannel_++;
+  voices_[channel] = Voice{sound, 0, false};
+  Record("play " + it->second.path);
+  return AudioVoice{channel, 1};
 }
 
 bool HeadlessAudio::IsPlaying(const AudioVoice& voice) {
-  if (voice.channel < 0 || voice.channel >= static_cast<int>(voices_.size())) return false;
+  auto it = voices_.find(voice.channel);
+  if (it == voices_.end()) return false;
   AdvanceVoices();
-  return Sounding(voices_[static_cast<size_t>(voice.channel)]);
+  return Sounding(it->second);
 }
 
 void HeadlessAudio::StopVoice(const AudioVoice& voice) {
   if (!IsPlaying(voice)) return;
-  Voice& v = voices_[static_cast<size_t>(voice.channel)];
+  Voice& v = voices_[voice.channel];
   v.stopped = true;
-  log_.push_back("stop " + sounds_[v.sound].path);
+  Record("stop " + sounds_[v.sound].path);
 }
 
 int HeadlessAudio::PlayingCount() {
   AdvanceVoices();
-  return static_cast<int>(
-      std::count_if(voices_.begin(), voices_.end(), [this](Voice& v) { return Sounding(v); }));
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                        [this](const auto& e) { return Sounding(e.second); }));
 }
 
 void HeadlessAudio::PlayLoop(AudioSound sound) {
   auto it = sounds_.find(sound);
   if (it == sounds_.end()) return;
   loopPath_ = it->second.path;
-  log_.push_back("loop " + loopPath_);
+  Record("loop " + loopPath_);
 }
 
 void HeadlessAudio::StopLoop() {
   if (!open_) return;
   loopPath_.clear();
-  log_.push_back("loop stop");
+  Record("loop stop");
 }
 
 bool HeadlessAudio::LoadModule(const std::string& path) {
   if (!open_) return false;
-  log_.push_back("module " + path);
+  Record("module " + path);
   const auto bytes = fs::ReadFile(path);
   return bytes && module_.Load(*bytes);
 }
@@ -216,11 +226,11 @@ void HeadlessAudio::FreeModule() { module_.Unload(); }
 void HeadlessAudio::PlayModule() {
   if (!module_.Loaded()) return;
   module_.Restart();
-  log_.push_back("module play");
+  Record("module play");
 }
 
 bool HeadlessAudio::SetModuleOrder(int order) {
-  log_.push_back("order " + std::to_string(order));
+  Record("order " + std::to_string(order));
   return module_.SetOrder(order);
 }
 
@@ -229,9 +239,12 @@ void HeadlessAudio::ModulePosition(int& order, int& row) {
   row = module_.CurrentRow();
 }
 
-void HeadlessAudio::SetSoundVolume(int volume) {
-  soundVolume_ = volume;
-  log_.push_back("sound volume " + std::to_string(volume));
+void HeadlessAudio::SetModuleVolume(int volume) {
+  Record("module volume " + std::to_string(volume));
 }
+
+void HeadlessAudio::SetSoundVolume(int volume) { Record("sound volume " + std::to_string(volume)); }
+
+void HeadlessAudio::SetLoopVolume(int volume) { Record("loop volume " + std::to_string(volume)); }
 
 }  // namespace platform::headless

@@ -33,9 +33,9 @@ class HeadlessAudio : public AudioDevice {
   bool SetModuleOrder(int order) override;
   void ModulePosition(int& order, int& row) override;
 
-  void SetModuleVolume(int volume) override { log_.push_back("module volume " + std::to_string(volume)); }
+  void SetModuleVolume(int volume) override;
   void SetSoundVolume(int volume) override;
-  void SetLoopVolume(int volume) override { log_.push_back("loop volume " + std::to_string(volume)); }
+  void SetLoopVolume(int volume) override;
 
   // Test seams.
   void SetOpenFails(bool fails) { openFails_ = fails; }
@@ -44,11 +44,10 @@ class HeadlessAudio : public AudioDevice {
   bool IsOpen() const { return open_; }
   // Every event, in order: "open 44100", "load <path>" (each attempt), "play <path>",
   // "stop <path>", "loop <path>", "loop stop", "module <path>", "module play",
-  // "order <n>", "pause", "resume", "close", "sound volume <v>", ...
+  // "order <n>", "pause", "resume", "close", "sound volume <v>", ... A long run (the
+  // headless game) keeps only the newest entries.
   const std::vector<std::string>& Log() const { return log_; }
   int Count(const std::string& event) const;
-  // The sound volume in force at each playback start, in order.
-  const std::vector<int>& PlayVolumes() const { return playVolumes_; }
   // Playbacks sounding now, and the path the ambient loop plays ("" for none).
   int PlayingCount();
   const std::string& LoopPath() const { return loopPath_; }
@@ -65,7 +64,8 @@ class HeadlessAudio : public AudioDevice {
     bool stopped = false;
   };
   void AdvanceVoices();
-  bool Sounding(Voice& v) const;
+  bool Sounding(const Voice& v) const;
+  void Record(std::string event);
 
   bool open_ = false;
   bool openFails_ = false;
@@ -73,11 +73,11 @@ class HeadlessAudio : public AudioDevice {
   uint32_t lastMs_ = 0;
   std::map<AudioSound, Sound> sounds_;
   AudioSound nextSound_ = 1;
-  std::vector<Voice> voices_;  // the voice's channel is its index; never reused
+  // Voices by channel; channels are never reused, and ended voices are dropped.
+  std::map<int, Voice> voices_;
+  int nextChannel_ = 0;
   std::string loopPath_;
   ModulePlayer module_;
-  int soundVolume_ = 100;
-  std::vector<int> playVolumes_;
   std::vector<std::string> log_;
 };
 

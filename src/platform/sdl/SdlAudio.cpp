@@ -252,8 +252,7 @@ void SdlAudio::MixModule(uint8_t* stream, int len) {
   if (format_ == AUDIO_S16SYS) {
     module_->Render(reinterpret_cast<int16_t*>(stream), frames, channels_, rate_, moduleVolume_);
   } else {
-    module_->RenderFloat(reinterpret_cast<float*>(stream), frames, channels_, rate_,
-                         moduleVolume_);
+    module_->RenderFloat(reinterpret_cast<float*>(stream), frames, channels_, rate_, moduleVolume_);
   }
   const int written = frames * channels_ * sampleBytes;
   std::memset(stream + written, 0, static_cast<size_t>(len - written));

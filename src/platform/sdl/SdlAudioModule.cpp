@@ -45,10 +45,9 @@ bool ModulePlayer::Load(const std::string& bytes) {
   if (bytes.empty()) return false;
   int error = 0;
   const char* message = nullptr;
-  impl_->module = openmpt_module_create_from_memory2(bytes.data(), bytes.size(),
-                                                     openmpt_log_func_silent, nullptr,
-                                                     openmpt_error_func_ignore, nullptr, &error,
-                                                     &message, nullptr);
+  impl_->module = openmpt_module_create_from_memory2(
+      bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore,
+      nullptr, &error, &message, nullptr);
   if (message) openmpt_free_string(message);
   if (!impl_->module) return false;
   if (openmpt_module_get_num_orders(impl_->module) <= 0) {
