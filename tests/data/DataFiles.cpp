@@ -58,7 +58,12 @@ IniFile::IniFile(const std::string& path) {
     ++number;
     std::string line = Trim(raw);
     std::string where = path + ":" + std::to_string(number) + ": ";
-    if (line.empty() || line[0] == ';') continue;
+    if (line.empty()) continue;
+    // A reader that does not know comments takes such a line for a key.
+    if (line[0] == ';') {
+      if (line.find('=') != std::string::npos) problems_.push_back(where + "'=' in a comment");
+      continue;
+    }
     if (line.front() == '[' && line.back() == ']') {
       std::string name = Lower(line.substr(1, line.size() - 2));
       if (sections_.count(name) != 0) problems_.push_back(where + "section again: " + line);
