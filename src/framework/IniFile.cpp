@@ -31,7 +31,7 @@ bool IniNamesEqual(const std::string& a, const std::string& b) {
 
 IniFile IniFile::Parse(const std::string& text) {
   IniFile ini;
-  ini.newline_ = text.find("\r\n") != std::string::npos || text.find('\n') == std::string::npos ? "\r\n" : "\n";
+  ini.newline_ = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   ini.blocks_.push_back(Block{});
   size_t pos = 0;
   while (pos < text.size()) {

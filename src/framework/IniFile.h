@@ -45,7 +45,7 @@ class IniFile {
   Block& AddBlock(const std::string& section);
 
   std::vector<Block> blocks_;
-  std::string newline_ = "\r\n";
+  std::string newline_ = "\n";  // a file that used CR LF keeps it
 };
 
 // Case-insensitive (ASCII) equality, as section and key names compare.
