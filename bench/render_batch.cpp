@@ -32,8 +32,8 @@ void DrawFrame(const std::vector<std::string>& names, bool grouped) {
   if (!BeginScene()) return;
   for (int i = 0; i < kQuads; ++i) {
     const int t = grouped ? i / (kQuads / kTextures) : i % kTextures;
-    DrawImage(static_cast<float>(i % 780), static_cast<float>(i / 780 * 8), names[static_cast<size_t>(t)],
-              (i * 3) % 48, (i * 5) % 48, 16, 16, nullptr);
+    DrawImage(static_cast<float>(i % 780), static_cast<float>(i / 780 * 8),
+              names[static_cast<size_t>(t)], (i * 3) % 48, (i * 5) % 48, 16, 16, nullptr);
   }
   EndScene();
 }
@@ -43,8 +43,8 @@ void RunFrames(benchmark::State& state, bool grouped, bool countDraws) {
   const std::vector<std::string> names = MakeTextures();
   for (auto _ : state) DrawFrame(names, grouped);
   state.SetItemsProcessed(state.iterations() * kQuads);
-  state.counters["quads/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kQuads, benchmark::Counter::kIsRate);
+  state.counters["quads/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kQuads,
+                                                 benchmark::Counter::kIsRate);
   if (countDraws)
     state.counters["draws/frame"] =
         static_cast<double>(platform::headless::Recorder().Draws().size());
@@ -64,7 +64,8 @@ bool StartGl() {
   if (!std::getenv("DISPLAY")) return false;
   ReleaseRenderer();
   platform::UseBackend(platform::Backend::Sdl);
-  if (!platform::MainWindow().Create(platform::WindowParams{"vellomir", "render bench"})) return false;
+  if (!platform::MainWindow().Create(platform::WindowParams{"vellomir", "render bench"}))
+    return false;
   return StartRenderer();
 }
 

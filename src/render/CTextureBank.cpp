@@ -108,8 +108,8 @@ void CTextureBank::UnlockTopLevel(CTextureEntry* entry) {
   platform::GraphicsDevice().UpdateTexture(entry->texture, entry->pixels.data());
 }
 
-int CTextureBank::CopyPixels(const std::string& destination, const std::string& source,
-                             int destX, int destY, int srcX, int srcY, int width, int height) {
+int CTextureBank::CopyPixels(const std::string& destination, const std::string& source, int destX,
+                             int destY, int srcX, int srcY, int width, int height) {
   CTextureEntry* dst = FindTexture(destination);
   CTextureEntry* src = FindTexture(source);
   if (!dst || !src) return kTextureCopyFailed;
@@ -123,10 +123,11 @@ int CTextureBank::CopyPixels(const std::string& destination, const std::string& 
   }
   // Negative coordinates or sizes would read outside the source; they fail like a rectangle
   // past the source's edge.
-  const bool fits = dst->textureWidth >= destX && dst->textureHeight >= destY && srcX >= 0 &&
-                    srcY >= 0 && width >= 0 && height >= 0 &&
-                    static_cast<long long>(src->textureWidth) >= static_cast<long long>(srcX) + width &&
-                    static_cast<long long>(src->textureHeight) >= static_cast<long long>(srcY) + height;
+  const bool fits =
+      dst->textureWidth >= destX && dst->textureHeight >= destY && srcX >= 0 && srcY >= 0 &&
+      width >= 0 && height >= 0 &&
+      static_cast<long long>(src->textureWidth) >= static_cast<long long>(srcX) + width &&
+      static_cast<long long>(src->textureHeight) >= static_cast<long long>(srcY) + height;
   src->locked = false;
   if (!fits) {
     dst->locked = false;
@@ -166,8 +167,8 @@ int CTextureBank::ParticleTextureId(const std::string& name) {
     if (LoadTextureFile(effective, false, w, h) != kTextureOk) {
       // The message is built and dropped: particles of this texture draw untextured.
       char message[512] = {};
-      std::snprintf(message, sizeof message, "QDraw : CTextureBank : Can't initialize texture : %s !",
-                    effective.c_str());
+      std::snprintf(message, sizeof message,
+                    "QDraw : CTextureBank : Can't initialize texture : %s !", effective.c_str());
     }
   }
   return id;

@@ -94,9 +94,9 @@ std::array<uint32_t, 16> ColourBlock(const uint8_t* block, bool allowThreeColour
     palette[2] = 0xFF000000u | Mix(e0, e1, 1, 1);
     palette[3] = 0x00000000u;
   }
-  const uint32_t indices = static_cast<uint32_t>(block[4]) | (static_cast<uint32_t>(block[5]) << 8) |
-                           (static_cast<uint32_t>(block[6]) << 16) |
-                           (static_cast<uint32_t>(block[7]) << 24);
+  const uint32_t indices =
+      static_cast<uint32_t>(block[4]) | (static_cast<uint32_t>(block[5]) << 8) |
+      (static_cast<uint32_t>(block[6]) << 16) | (static_cast<uint32_t>(block[7]) << 24);
   std::array<uint32_t, 16> out{};
   for (int i = 0; i < 16; ++i) out[i] = palette[(indices >> (2 * i)) & 3];
   return out;
@@ -163,7 +163,9 @@ bool DecodeBlocks(const std::string& bytes, int w, int h, Dxt kind, platform::Im
 
 }  // namespace
 
-bool IsDdsFile(const std::string& bytes) { return bytes.size() >= 4 && bytes.compare(0, 4, "DDS ") == 0; }
+bool IsDdsFile(const std::string& bytes) {
+  return bytes.size() >= 4 && bytes.compare(0, 4, "DDS ") == 0;
+}
 
 bool DecodeDds(const std::string& bytes, platform::ImageData& out, std::string& error) {
   out = platform::ImageData{};

@@ -30,7 +30,8 @@ struct Renderer {
   bool started = false;
   bool fullscreen = false;
   bool sceneOpen = false;
-  std::vector<platform::DrawVertex> vertices = std::vector<platform::DrawVertex>(kMaxBatchQuads * 4);
+  std::vector<platform::DrawVertex> vertices =
+      std::vector<platform::DrawVertex>(kMaxBatchQuads * 4);
   int quads = 0;
   platform::TextureHandle texture = 0;
   int blend = kBlendAlpha;
@@ -48,7 +49,8 @@ void ShowError(const std::string& text) { platform::DesktopServices().MessageBox
 // [batch] -------------------------------------------------------------------------------------
 void Flush() {
   Renderer& r = State();
-  if (r.quads > 0) platform::GraphicsDevice().DrawQuads(r.vertices.data(), r.quads, r.texture, r.blend);
+  if (r.quads > 0)
+    platform::GraphicsDevice().DrawQuads(r.vertices.data(), r.quads, r.texture, r.blend);
   r.quads = 0;
 }
 

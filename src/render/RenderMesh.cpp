@@ -56,7 +56,8 @@ class DeviceMesh : public RenderMesh {
 
 std::unique_ptr<RenderMesh> CreateRenderMesh(int vertexCount, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0 || vertexCount > 65536) return nullptr;
-  const platform::MeshHandle handle = platform::GraphicsDevice().CreateMesh(vertexCount, indexCount);
+  const platform::MeshHandle handle =
+      platform::GraphicsDevice().CreateMesh(vertexCount, indexCount);
   if (handle == 0) return nullptr;
   return std::make_unique<DeviceMesh>(handle, vertexCount, indexCount);
 }

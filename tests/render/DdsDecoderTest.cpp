@@ -12,7 +12,8 @@
 namespace {
 
 void Put32(std::string& s, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i)
+    s[at + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 // A DDS file: header with the given pixel format, then the payload.
@@ -55,42 +56,66 @@ struct Case {
 
 std::vector<Case> Cases() {
   return {
-      {"32-bit ARGB", Dds(2, 1, 0x41, nullptr, 32, kArgbMasks,
-                          Bytes({0x30, 0x20, 0x10, 0x80, 0x00, 0x00, 0xFF, 0xFF})),
-       2, 1, {0x80102030u, 0xFFFF0000u}},
-      {"32-bit XRGB ignores the unused byte", Dds(1, 1, 0x40, nullptr, 32, kArgbMasks,
-                                                   Bytes({0x01, 0x02, 0x03, 0x00})),
-       1, 1, {0xFF030201u}},
-      {"24-bit BGR with its masks", Dds(2, 1, 0x40, nullptr, 24, kArgbMasks,
-                                        Bytes({0x33, 0x22, 0x11, 0x00, 0x00, 0x00})),
-       2, 1, {0xFF112233u, 0xFF000000u}},
-      {"24-bit with swapped masks", [] {
+      {"32-bit ARGB",
+       Dds(2, 1, 0x41, nullptr, 32, kArgbMasks,
+           Bytes({0x30, 0x20, 0x10, 0x80, 0x00, 0x00, 0xFF, 0xFF})),
+       2,
+       1,
+       {0x80102030u, 0xFFFF0000u}},
+      {"32-bit XRGB ignores the unused byte",
+       Dds(1, 1, 0x40, nullptr, 32, kArgbMasks, Bytes({0x01, 0x02, 0x03, 0x00})),
+       1,
+       1,
+       {0xFF030201u}},
+      {"24-bit BGR with its masks",
+       Dds(2, 1, 0x40, nullptr, 24, kArgbMasks, Bytes({0x33, 0x22, 0x11, 0x00, 0x00, 0x00})),
+       2,
+       1,
+       {0xFF112233u, 0xFF000000u}},
+      {"24-bit with swapped masks",
+       [] {
          const uint32_t masks[4] = {0x000000FFu, 0x0000FF00u, 0x00FF0000u, 0};
          return Dds(1, 1, 0x40, nullptr, 24, masks, Bytes({0x33, 0x22, 0x11}));
        }(),
-       1, 1, {0xFF332211u}},
-      {"DXT1 four colours", Dds(4, 4, 0x4, "DXT1", 0, nullptr, kWhiteBlack + kIndices0123), 4, 4,
+       1,
+       1,
+       {0xFF332211u}},
+      {"DXT1 four colours",
+       Dds(4, 4, 0x4, "DXT1", 0, nullptr, kWhiteBlack + kIndices0123),
+       4,
+       4,
        {0xFFFFFFFFu, 0xFF000000u, 0xFFAAAAAAu, 0xFF555555u}},
-      {"DXT1 three colours and transparent", Dds(4, 4, 0x4, "DXT1", 0, nullptr, kBlackWhite + kIndices0123),
-       4, 4, {0xFF000000u, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0x00000000u}},
+      {"DXT1 three colours and transparent",
+       Dds(4, 4, 0x4, "DXT1", 0, nullptr, kBlackWhite + kIndices0123),
+       4,
+       4,
+       {0xFF000000u, 0xFFFFFFFFu, 0xFF7F7F7Fu, 0x00000000u}},
       {"DXT3 explicit alpha",
        Dds(4, 4, 0x4, "DXT3", 0, nullptr,
            Bytes({0x10, 0xF8, 0, 0, 0, 0, 0, 0}) + kBlackWhite + kIndices0123),
-       4, 4, {0x00000000u, 0x11FFFFFFu, 0x88555555u, 0xFFAAAAAAu}},
+       4,
+       4,
+       {0x00000000u, 0x11FFFFFFu, 0x88555555u, 0xFFAAAAAAu}},
       {"DXT5 eight alphas",
        // a0 = 255, a1 = 0; indices of the first row 0, 1, 2, 7 (bits 000 001 010 111).
        Dds(4, 4, 0x4, "DXT5", 0, nullptr,
            Bytes({0xFF, 0x00, 0x88, 0x0E, 0, 0, 0, 0}) + kWhiteBlack + kIndices0123),
-       4, 4, {0xFFFFFFFFu, 0x00000000u, 0xDAAAAAAAu, 0x24555555u}},
+       4,
+       4,
+       {0xFFFFFFFFu, 0x00000000u, 0xDAAAAAAAu, 0x24555555u}},
       {"DXT5 six alphas with 0 and 255",
        // a0 = 0, a1 = 100; indices 2, 5, 6, 7 (bits 010 101 110 111).
        Dds(4, 4, 0x4, "DXT5", 0, nullptr,
            Bytes({0x00, 0x64, 0xAA, 0x0F, 0, 0, 0, 0}) + kWhiteBlack + kIndices0123),
-       4, 4, {0x14FFFFFFu, 0x50000000u, 0x00AAAAAAu, 0xFF555555u}},
+       4,
+       4,
+       {0x14FFFFFFu, 0x50000000u, 0x00AAAAAAu, 0xFF555555u}},
       {"DXT1 size not a multiple of 4",
        Dds(5, 2, 0x4, "DXT1", 0, nullptr,
            kWhiteBlack + kIndices0123 + kBlackWhite + Bytes({0x01, 0, 0, 0})),
-       5, 2, {0xFFFFFFFFu, 0xFF000000u, 0xFFAAAAAAu, 0xFF555555u, 0xFFFFFFFFu}},
+       5,
+       2,
+       {0xFFFFFFFFu, 0xFF000000u, 0xFFAAAAAAu, 0xFF555555u, 0xFFFFFFFFu}},
   };
 }
 
@@ -112,7 +137,8 @@ TEST(DdsDecoder, DecodesEachFormatToTheExpectedPixels) {
 
 TEST(DdsDecoder, RowsBelowTheFirstUseTheirOwnIndices) {
   // Second row index 1 everywhere (0x55): black in a white-black block.
-  const std::string file = Dds(4, 4, 0x4, "DXT1", 0, nullptr, kWhiteBlack + Bytes({0x00, 0x55, 0x00, 0x00}));
+  const std::string file =
+      Dds(4, 4, 0x4, "DXT1", 0, nullptr, kWhiteBlack + Bytes({0x00, 0x55, 0x00, 0x00}));
   platform::ImageData image;
   std::string error;
   ASSERT_TRUE(DecodeDds(file, image, error));

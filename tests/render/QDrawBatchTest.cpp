@@ -57,8 +57,10 @@ TEST_F(RenderTest, AlternatingTexturesFlushEveryQuadAndKeepTheOrder) {
 
 TEST_F(RenderTest, BlendChangeFlushesAndEachBatchKeepsItsMode) {
   ASSERT_TRUE(BeginScene());
-  const QuadVertex quad[4] = {{0, 0, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 0, 0.5f, 0xFFFFFFFF, 1, 0},
-                              {1, 1, 0.5f, 0xFFFFFFFF, 1, 1}, {0, 1, 0.5f, 0xFFFFFFFF, 0, 1}};
+  const QuadVertex quad[4] = {{0, 0, 0.5f, 0xFFFFFFFF, 0, 0},
+                              {1, 0, 0.5f, 0xFFFFFFFF, 1, 0},
+                              {1, 1, 0.5f, 0xFFFFFFFF, 1, 1},
+                              {0, 1, 0.5f, 0xFFFFFFFF, 0, 1}};
   RenderQuad(quad, "", 2);
   RenderQuad(quad, "", 0);
   RenderQuad(quad, "", 0);

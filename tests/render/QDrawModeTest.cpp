@@ -105,9 +105,10 @@ TEST_F(RenderTest, FailedSwitchesReportTheirMessages) {
   platform::headless::Window().SetFullscreenFails(false);
   particles.failRecreate = true;
   EXPECT_TRUE(SetFullscreen(true));
-  EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                         "Error: Can't find appropriate full screen video mode",
-                         "Error: Error in particle system. Please contact support to obtain more info."}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::string>{
+                "Error: Can't find appropriate full screen video mode",
+                "Error: Error in particle system. Please contact support to obtain more info."}));
 }
 
 TEST_F(RenderTest, StartReadsTheFullscreenSetting) {

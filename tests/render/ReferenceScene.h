@@ -65,14 +65,14 @@ inline void Draw(const std::string& keyed, RenderMesh* mesh) {
   ASSERT_TRUE(BeginScene());
   // 1200 one-pixel quads in a row of 400 x 3 at y 500: more than one batch.
   for (int i = 0; i < 1200; ++i) {
-    const ImageCorners c = Box(static_cast<float>(i % 400), 500.0f + static_cast<float>(i / 400),
-                               1, 1, 0xFFFFFF00u);
+    const ImageCorners c =
+        Box(static_cast<float>(i % 400), 500.0f + static_cast<float>(i / 400), 1, 1, 0xFFFFFF00u);
     DrawImage(0, 0, "", 0, 0, 1, 1, &c);
   }
   const ImageCorners red = Box(10, 10, 20, 20, 0x80FF0000u);
   DrawImage(0, 0, "", 0, 0, 1, 1, &red);
-  Quad(200, 10, 20, 20, 0x8000FF00u, "", 0);           // additive
-  Quad(250, 10, 20, 20, 0xFF204000u, "grey", 3);       // colour added to the texture
+  Quad(200, 10, 20, 20, 0x8000FF00u, "", 0);      // additive
+  Quad(250, 10, 20, 20, 0xFF204000u, "grey", 3);  // colour added to the texture
   if (mesh) mesh->Draw(0, 6, nullptr, kBlendAlpha);
   const ImageCorners keyedBox = Box(100, 100, 40, 20, 0xFFFFFFFFu);
   DrawImage(0, 0, keyed, 0, 0, 2, 1, &keyedBox);  // after the mesh: the batch state holds

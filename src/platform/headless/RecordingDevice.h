@@ -14,9 +14,9 @@ namespace platform::headless {
 struct RecordedDraw {
   enum class Kind { Clear, Quads, Mesh };
   Kind kind = Kind::Quads;
-  uint32_t clearColour = 0;       // Clear only
+  uint32_t clearColour = 0;  // Clear only
   TextureHandle texture = 0;
-  std::string textureName;        // label of the texture, empty when untextured
+  std::string textureName;  // label of the texture, empty when untextured
   int blend = 0;
   // Quads: 4 vertices per quad. Mesh: 3 vertices per triangle (indices resolved).
   std::vector<DrawVertex> vertices;

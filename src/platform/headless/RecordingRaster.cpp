@@ -15,8 +15,7 @@ using Rgba = std::array<float, 4>;
 
 Rgba Unpack(uint32_t argb) {
   return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
-          static_cast<float>(argb & 0xFF) / 255.0f,
+          static_cast<float>((argb >> 8) & 0xFF) / 255.0f, static_cast<float>(argb & 0xFF) / 255.0f,
           static_cast<float>(argb >> 24) / 255.0f};
 }
 
@@ -36,8 +35,8 @@ Rgba Sample(const RecordedTexture& t, float u, float v) {
   auto texel = [&](float xf, float yf) {
     const int x = std::clamp(static_cast<int>(xf), 0, t.width - 1);
     const int y = std::clamp(static_cast<int>(yf), 0, t.height - 1);
-    return Unpack(t.pixels[static_cast<size_t>(y) * static_cast<size_t>(t.width) +
-                           static_cast<size_t>(x)]);
+    return Unpack(
+        t.pixels[static_cast<size_t>(y) * static_cast<size_t>(t.width) + static_cast<size_t>(x)]);
   };
   const Rgba a = texel(x0f, y0f), b = texel(x0f + 1, y0f);
   const Rgba c = texel(x0f, y0f + 1), d = texel(x0f + 1, y0f + 1);
@@ -60,7 +59,8 @@ void Shade(Target& target, int px, int py, const Rgba& vertexColour, float u, fl
   const Rgba tex = target.texture ? Sample(*target.texture, u, v) : Rgba{1, 1, 1, 1};
   Rgba src{};
   for (int i = 0; i < 3; ++i) {
-    src[i] = (target.blend & 1) ? std::min(tex[i] + vertexColour[i], 1.0f) : tex[i] * vertexColour[i];
+    src[i] =
+        (target.blend & 1) ? std::min(tex[i] + vertexColour[i], 1.0f) : tex[i] * vertexColour[i];
   }
   src[3] = tex[3] * vertexColour[3];
   if (src[3] < 0.5f / 255.0f) return;  // alpha test: an alpha byte of 0 draws nothing
@@ -68,7 +68,8 @@ void Shade(Target& target, int px, int py, const Rgba& vertexColour, float u, fl
   const Rgba dst = Unpack(pixel);
   Rgba out{};
   for (int i = 0; i < 3; ++i) {
-    out[i] = (target.blend & 2) ? src[i] * src[3] + dst[i] * (1 - src[3]) : src[i] * src[3] + dst[i];
+    out[i] =
+        (target.blend & 2) ? src[i] * src[3] + dst[i] * (1 - src[3]) : src[i] * src[3] + dst[i];
   }
   out[3] = (target.blend & 2) ? src[3] * src[3] + dst[3] * (1 - src[3]) : src[3] * src[3] + dst[3];
   pixel = Pack(out);
@@ -96,9 +97,11 @@ void Triangle(Target& target, const DrawVertex& a, const DrawVertex& b0, const D
   area = std::fabs(area);
   const bool ownA = OwnsEdge(b, c), ownB = OwnsEdge(c, a), ownC = OwnsEdge(a, b);
   const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-  const int x1 = std::min(kLogicalWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+  const int x1 =
+      std::min(kLogicalWidth - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
   const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-  const int y1 = std::min(kLogicalHeight - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+  const int y1 =
+      std::min(kLogicalHeight - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
   const Rgba ca = Unpack(a.colour), cb = Unpack(b.colour), cc = Unpack(c.colour);
   for (int py = y0; py <= y1; ++py) {
     for (int px = x0; px <= x1; ++px) {

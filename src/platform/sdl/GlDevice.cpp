@@ -135,8 +135,9 @@ void GlDevice::DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, Texture
     return;
   glBindVertexArray(it->second.vao);
   ApplyState(texture, blend);
-  glDrawElements(GL_TRIANGLES, indexCount / 3 * 3, GL_UNSIGNED_SHORT,
-                 reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
+  glDrawElements(
+      GL_TRIANGLES, indexCount / 3 * 3, GL_UNSIGNED_SHORT,
+      reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
   // Back to the quad batch's buffers.
   glBindVertexArray(vao_);
 }

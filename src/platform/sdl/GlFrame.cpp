@@ -58,7 +58,8 @@ bool GlDevice::CreateBuffers() {
   for (int q = 0; q < kBatchQuads; ++q) {
     const auto base = static_cast<uint16_t>(q * 4);
     const uint16_t pattern[6] = {0, 1, 2, 2, 3, 0};
-    for (int k = 0; k < 6; ++k) indices[static_cast<size_t>(q * 6 + k)] = static_cast<uint16_t>(base + pattern[k]);
+    for (int k = 0; k < 6; ++k)
+      indices[static_cast<size_t>(q * 6 + k)] = static_cast<uint16_t>(base + pattern[k]);
   }
   glGenBuffers(1, &ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
