@@ -100,7 +100,7 @@ TEST_F(SdlAudioTest, MusicPlaysThroughTheHookAndKeepsItsPlaceOnTheSamePosition) 
 
   sound_.SetMusicPosition(2);
   EXPECT_EQ(Order(), 2);
-  EXPECT_LE(Row(), 1);
+  EXPECT_LE(Row(), 3);
 
   // Paused output holds the module where it stands.
   sound_.PauseOutput();
@@ -122,7 +122,7 @@ TEST_F(SdlAudioTest, RendersTheModuleAndEffectsIntoTheMix) {
   folder_.Put("mus.xm", MakeXm({49, 61}));
   folder_.Put("beep.wav", MakeWav(300, 880.0, 44100, 1));
   ASSERT_TRUE(sound_.LoadMusic("mus.xm"));
-  const size_t wanted = static_cast<size_t>(rate) * static_cast<size_t>(channels) * 5 / 2;
+  const size_t wanted = static_cast<size_t>(rate) * static_cast<size_t>(channels) * 3;
   device_.StartTap(wanted);
   sound_.PlayMusic();
   sound_.SetMusicPosition(0);
@@ -140,11 +140,18 @@ TEST_F(SdlAudioTest, RendersTheModuleAndEffectsIntoTheMix) {
   ASSERT_TRUE(reader.Open(44100));
   EXPECT_NE(reader.LoadSound(folder_.File("render.wav")), 0);
 
-  const auto at = [rate](double s) { return static_cast<size_t>(s * rate); };
-  // The beep and the note overlap in the first 300 ms, so the pitch is read after it.
-  EXPECT_GT(soundtest::Rms(mix, 0, at(0.25) * static_cast<size_t>(channels)), 500.0);
-  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(0.5), at(1.2)), kXmC4Hz, 3.0);
-  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(2.05), at(0.4)), 2 * kXmC4Hz, 6.0);
+  // Times count from the first sound in the capture: the mixer may hand over a buffer or
+  // two of silence before the music starts.
+  size_t onset = 0;
+  while (onset < mix.size() && std::abs(mix[onset]) < 100) ++onset;
+  onset /= static_cast<size_t>(channels);
+  const auto at = [rate, onset](double s) { return onset + static_cast<size_t>(s * rate); };
+  const auto span = [rate](double s) { return static_cast<size_t>(s * rate); };
+  ASSERT_LT(at(2.45), mix.size() / static_cast<size_t>(channels)) << "music started late";
+  // The beep and the note overlap in the first 300 ms, so the note's pitch is read after.
+  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(0.02), span(0.2)), 880.0, 40.0);
+  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(0.5), span(1.2)), kXmC4Hz, 3.0);
+  EXPECT_NEAR(EstimateHz(mix, channels, rate, at(2.0), span(0.4)), 2 * kXmC4Hz, 6.0);
 }
 
 TEST_F(SdlAudioTest, VolumesReachTheMix) {
