@@ -114,7 +114,7 @@ void FrameworkStop() {
 }
 
 int Shutdown() {
-  platform::DesktopServices().OpenUrl(ReadText("Game", "StatisticsUrl", ""));
+  platform::DesktopServices().OpenUrl(ReadText("Game", "StatsPage", ""));
   FrameworkStop();
   ReleaseRenderer();
   return 1;
