@@ -1,0 +1,145 @@
+// The sprite chain: order of equal layers, re-insertion with the hint, the per-frame check
+// and the sprite limit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+// A sprite that draws nothing; it can break the chain's order on purpose.
+class Plain : public Sprite {
+ public:
+  explicit Plain(int32_t layer = 0) { SetLayer(layer); }
+  void Draw(int32_t, int32_t, int32_t, int32_t) override {}
+  SpriteRect GetRect() override { return {}; }
+  void ForceLayer(int32_t layer) { layer_ = layer; }
+};
+
+// Sprites bottom to top.
+std::vector<const Sprite*> BottomUp() {
+  std::vector<const Sprite*> out;
+  for (const Sprite* s = ChainBottom(); s; s = s->Upper()) out.push_back(s);
+  return out;
+}
+
+using Chain = std::vector<const Sprite*>;
+
+TEST(SpriteChain, LaterSpriteOfTheSameLayerGoesBelow) {
+  Plain a;
+  Plain b;
+  EXPECT_EQ(BottomUp(), (Chain{&b, &a}));
+  Plain c(5);
+  Plain d(5);
+  EXPECT_EQ(BottomUp(), (Chain{&b, &a, &d, &c}));
+  EXPECT_EQ(ChainTop(), &c);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+TEST(SpriteChain, RaisedSpriteLandsBelowTheFirstOfItsNewLayerAboveItsOldPlace) {
+  Plain g(5);
+  Plain f(5);
+  Plain e(3);
+  Plain d(0);
+  ASSERT_EQ(BottomUp(), (Chain{&d, &e, &f, &g}));
+  e.SetLayer(5);
+  EXPECT_EQ(BottomUp(), (Chain{&d, &e, &f, &g}));
+  d.SetLayer(5);
+  EXPECT_EQ(BottomUp(), (Chain{&d, &e, &f, &g}));
+  // Raising above every layer makes the sprite the new top.
+  e.SetLayer(9);
+  EXPECT_EQ(BottomUp(), (Chain{&d, &f, &g, &e}));
+  EXPECT_EQ(ChainTop(), &e);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+TEST(SpriteChain, LoweringPastTheHintSearchesFromTheBottom) {
+  Plain d(4);
+  Plain c(3);
+  Plain b(2);
+  Plain a(1);
+  ASSERT_EQ(BottomUp(), (Chain{&a, &b, &c, &d}));
+  // The old lower neighbour c has a neighbour b above layer 0: start again at the bottom.
+  d.SetLayer(0);
+  EXPECT_EQ(BottomUp(), (Chain{&d, &a, &b, &c}));
+  // Lowering next to the hint: c's old lower neighbour b stays the place to search from.
+  c.SetLayer(2);
+  EXPECT_EQ(BottomUp(), (Chain{&d, &a, &c, &b}));
+  EXPECT_EQ(ChainBottom(), &d);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+TEST(SpriteChain, SettingTheCurrentLayerKeepsThePlace) {
+  Plain a(5);
+  Plain b(5);
+  Plain c(5);
+  const Chain before = BottomUp();
+  for (Plain* s : {&a, &b, &c}) {
+    s->SetLayer(5);
+    EXPECT_EQ(BottomUp(), before);
+  }
+}
+
+TEST(SpriteChain, DestroyedSpritesLeaveAConsistentChain) {
+  const int32_t base = SpriteCount();
+  auto a = std::make_unique<Plain>(1);
+  auto b = std::make_unique<Plain>(2);
+  auto c = std::make_unique<Plain>(3);
+  EXPECT_EQ(SpriteCount(), base + 3);
+  b.reset();
+  EXPECT_EQ(BottomUp(), (Chain{a.get(), c.get()}));
+  c.reset();
+  EXPECT_EQ(ChainTop(), a.get());
+  a.reset();
+  EXPECT_EQ(SpriteCount(), base);
+  EXPECT_EQ(ChainTop(), nullptr);
+  EXPECT_EQ(ChainBottom(), nullptr);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+void ExpectCheckError(const char* text) {
+  try {
+    CheckSpriteChain();
+    ADD_FAILURE() << "no error raised";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), text);
+  }
+}
+
+TEST(SpriteChain, CheckFindsDisorderAndAWrongCount) {
+  Plain low(1);
+  Plain high(7);
+  high.ForceLayer(0);
+  ExpectCheckError("The chain of sprites is not ordered!");
+  high.ForceLayer(7);
+  SetSpriteCountForTest(SpriteCount() + 1);
+  ExpectCheckError("Number of sprites mismatches to the count of them!");
+  SetSpriteCountForTest(SpriteCount() - 1);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+TEST(SpriteChain, The2001stSpriteIsRefusedAndNothingChanges) {
+  std::vector<std::unique_ptr<Plain>> sprites;
+  while (SpriteCount() < kMaxSprites) sprites.push_back(std::make_unique<Plain>());
+  const Sprite* top = ChainTop();
+  const Sprite* bottom = ChainBottom();
+  try {
+    Plain extra;
+    ADD_FAILURE() << "the 2001st sprite was built";
+  } catch (const std::overflow_error& e) {
+    EXPECT_STREQ(e.what(), "Too many sprites! Possibly error!");
+  }
+  EXPECT_EQ(SpriteCount(), kMaxSprites);
+  EXPECT_EQ(ChainTop(), top);
+  EXPECT_EQ(ChainBottom(), bottom);
+  EXPECT_NO_THROW(CheckSpriteChain());
+  // Room again after one goes.
+  sprites.pop_back();
+  EXPECT_NO_THROW(Plain());
+}
+
+}  // namespace
