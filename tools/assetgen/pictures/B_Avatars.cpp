@@ -69,12 +69,12 @@ void Generate(Output& out) {
     char name[8] = {};
     std::snprintf(name, sizeof name, "%02d", bonus);
     Portrait(out, name, [bonus](cairo_t* cr) {
-      Stone(cr, 48, 50, 30, stoneOf[bonus]);
-      BonusSymbol(cr, 49, 51, 30, bonus, {0, 0, 0});
+      Stone(cr, 48, 50, 32, stoneOf[bonus]);
+      BonusSymbol(cr, 49, 51, 38, bonus, Darker(StoneColour(stoneOf[bonus]), 0.55));
       cairo_save(cr);
       cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
       cairo_push_group(cr);
-      BonusSymbol(cr, 48, 50, 30, bonus, {1, 1, 1});
+      BonusSymbol(cr, 48, 50, 38, bonus, {1, 1, 1});
       cairo_pop_group_to_source(cr);
       cairo_paint_with_alpha(cr, 0.95);
       cairo_restore(cr);
