@@ -55,7 +55,9 @@ Buffer Noise(double seconds, Rng& rng) {
 
 Buffer Pluck(double seconds, double hz, double brightness, Rng& rng) {
   Buffer out(Samples(seconds), 0.0f);
-  const double period = kRate / hz;
+  const double damp = 0.4 + 0.1 * brightness;  // weight of the older sample in the average
+  // The averaging filter delays the loop by `damp` samples; the line is shortened to match.
+  const double period = kRate / hz - damp;
   const int n = std::max(2, static_cast<int>(period));
   // The fractional part of the period is made up by a first-order all-pass.
   const double frac = period - n;
@@ -68,7 +70,6 @@ Buffer Pluck(double seconds, double hz, double brightness, Rng& rng) {
     prev = prev + (0.35 + 0.6 * brightness) * (r - prev);
     line[i] = prev;
   }
-  const double damp = 0.4 + 0.1 * brightness;  // weight of the newer sample in the average
   const double loss = 0.990 + 0.0095 * brightness;
   double apX = 0.0, apY = 0.0, last = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
