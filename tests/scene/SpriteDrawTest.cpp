@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "SceneFixture.h"
 #include "scene/GroupSprite.h"
@@ -55,7 +56,7 @@ TEST_F(SpriteDrawTest, RotationTurnsTheCornersAboutThePivot) {
   s.SetPicture(picture.get(), 1);
   s.SetPosition(100, 100);
   s.SetPivot(1, 1);
-  s.SetRotation(static_cast<float>(M_PI / 2));
+  s.SetRotation(std::numbers::pi_v<float> / 2);
   DrawFrame();
   const auto quads = Quads();
   ASSERT_EQ(quads.size(), 1u);
