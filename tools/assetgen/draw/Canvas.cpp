@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -159,6 +160,15 @@ void SoftSilhouette(cairo_t* cr, const PathFn& path, const Rgba& color, double b
 
 void DropShadow(cairo_t* cr, const PathFn& path, double alpha, double offset, double blur) {
   SoftSilhouette(cr, path, {0, 0, 0, alpha}, blur, offset, offset);
+}
+
+void SoftRing(cairo_t* cr, double cx, double cy, double r, double width, const Rgba& color,
+              double blur) {
+  SoftSilhouette(cr, [&](cairo_t* k) {
+    cairo_arc(k, cx, cy, r + width / 2, 0, 2 * M_PI);
+    cairo_new_sub_path(k);
+    cairo_arc_negative(k, cx, cy, std::max(0.0, r - width / 2), 2 * M_PI, 0);
+  }, color, blur);
 }
 
 void SoftCopy(cairo_t* cr, cairo_surface_t* source, const Rgba& color, double blur, double dx,

@@ -73,6 +73,9 @@ void SoftSilhouette(cairo_t* cr, const PathFn& path, const Rgba& color, double b
 // Drop shadow of the path: black at `alpha`, 2.5 px down-right, softly blurred.
 void DropShadow(cairo_t* cr, const PathFn& path, double alpha = 0.3, double offset = 2.5,
                 double blur = 2);
+// A soft glowing ring: the annulus of radius r and `width`, blurred by `blur`, in `color`.
+void SoftRing(cairo_t* cr, double cx, double cy, double r, double width, const Rgba& color,
+              double blur);
 // Soft blurred copy of what is already on `source` (its alpha), tinted `color`, offset.
 void SoftCopy(cairo_t* cr, cairo_surface_t* source, const Rgba& color, double blur, double dx,
               double dy);

@@ -15,16 +15,6 @@ using namespace draw;
 constexpr int kCellW = 42, kCellH = 43;
 constexpr double kBodyX = 21, kBodyY = 28;
 
-// A soft ring: the annulus between r - w/2 and r + w/2 blurred by `blur`.
-void SoftRing(cairo_t* cr, double cx, double cy, double r, double w, const Rgba& c,
-              double blur) {
-  SoftSilhouette(cr, [&](cairo_t* k) {
-    cairo_arc(k, cx, cy, r + w / 2, 0, 2 * M_PI);
-    cairo_new_sub_path(k);
-    cairo_arc_negative(k, cx, cy, std::max(0.0, r - w / 2), 2 * M_PI, 0);
-  }, c, blur);
-}
-
 void SoftDisc(cairo_t* cr, double cx, double cy, double r, const Rgba& c) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
   cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
