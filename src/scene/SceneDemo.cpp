@@ -69,13 +69,22 @@ struct Demo {
   TextLabel label;
 };
 
+Demo* g_demo = nullptr;
+
 }  // namespace
 
+void DestroySceneDemo() {
+  if (!g_demo) return;
+  for (const auto& picture : g_demo->pictures) TextureBank().ReleaseTexture(picture->TextureName());
+  delete g_demo;
+  g_demo = nullptr;
+}
+
 void BuildSceneDemo() {
-  static Demo* demo = nullptr;
-  if (demo) return;
+  if (g_demo) return;
   // Kept to the end of the program like every picture and sprite of a screen.
-  demo = new Demo;
+  g_demo = new Demo;
+  Demo* demo = g_demo;
   auto& pics = demo->pictures;
   pics.push_back(SolidPicture("scene_demo_red", 100, 60, 0xFFFF0000u));
   pics.push_back(SolidPicture("scene_demo_white", 100, 100, 0xFFFFFFFFu));

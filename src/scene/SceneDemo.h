@@ -20,3 +20,5 @@ constexpr int kLabelX = 400, kLabelY = 520;
 // files: its pictures are blank textures it fills itself, and the font falls back to blocks
 // when "font1" cannot be loaded. The sprites live until the program ends.
 void BuildSceneDemo();
+// Deletes the scene's sprites and pictures (tests).
+void DestroySceneDemo();
