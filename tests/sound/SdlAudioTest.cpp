@@ -206,3 +206,35 @@ TEST_F(SdlAudioTest, DecodesTheGeneratedOggFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped music, where the data has been built: found under the name the game asks
+// for, and every song's first order reachable.
+TEST(ShippedMusicTest, LoadsUnderTheAskedNameAndReachesEverySong) {
+  const char* data = std::getenv("VELLOMIR_TEST_DATA");
+  const std::string folder = data ? std::string(data) + "/sound" : "";
+  bool present = false;
+  for (const char* ext : {".mo3", ".it", ".xm", ".s3m", ".mod"})
+    present = present || platform::fs::Exists(folder + "/mus_vbko" + ext);
+  if (!present) GTEST_SKIP() << "no generated music in " << folder;
+
+  testsupport::TempDir dir;
+  dir.Write("vm_game.ini", "[Sound]\npath=" + folder + "\n");
+  ASSERT_TRUE(SetSettingsFile(dir.File("vm_game.ini"), false));
+  platform::headless::HeadlessAudio device;
+  SoundSystem sound(device);
+  sound.StartSound();
+  ASSERT_TRUE(sound.LoadMusic("mus_vbko.mo3"));
+  sound.PlayMusic();
+  for (int order = 0; order < 64; order += 4) {
+    sound.SetMusicPosition(order);
+    int at = -1, row = -1;
+    device.ModulePosition(at, row);
+    EXPECT_EQ(at, order);
+    EXPECT_EQ(row, 0);
+  }
+  ResetSettings();
+}
+
+}  // namespace
