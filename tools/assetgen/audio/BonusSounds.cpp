@@ -213,7 +213,7 @@ Buffer MapVell() {
   Rng rng(63);
   Buffer wings = Noise(1.0, rng);
   BandPass(wings, 600.0, 0.9);
-  Multiply(wings, [](double t) { return std::pow(std::fabs(std::sin(kPi * 9.0 * t)), 3.0); });
+  Multiply(wings, [](double t) { return std::pow(std::fabs(std::cos(kPi * 9.0 * t)), 3.0); });
   Buffer whistle = Sine(0.9, [](double t) {
     return (1300.0 + 700.0 * std::sin(kPi * t / 0.9)) * (1.0 + 0.01 * std::sin(2.0 * kPi * 6.0 * t));
   });

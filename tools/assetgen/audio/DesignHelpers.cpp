@@ -88,7 +88,10 @@ Buffer Creak(double seconds, double baseHz, Rng& rng) {
   }
   out.resize(Samples(seconds));
   BandPass(out, 1100.0, 1.5);
-  Multiply(out, [seconds](double s) { return std::sin(kPi * s / seconds); });
+  // Starts at once, dies away towards the end.
+  Multiply(out, [seconds](double s) {
+    return std::min(1.0, s / 0.008) * std::pow(std::max(0.0, 1.0 - s / seconds), 0.6);
+  });
   return out;
 }
 

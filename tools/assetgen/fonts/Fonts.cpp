@@ -30,6 +30,7 @@ struct FontStyle {
   int baseline;      // cell y of the baseline
   double capHeight;  // pixels
   int outline;       // outline radius in pixels
+  int inkTop;        // first cell row that ink (outline included) may use
   bool shadow;
   bool gold;
   int spaceWidth;
@@ -98,14 +99,20 @@ Rgb FillColour(const FontStyle& s, int y) {
 
 // Lays the glyph's coverage into the cell, its left edge (outline included) at x 0.
 // Returns the advance: the font's own, widened so the ink stays left of it.
+// Ink above the allowed top is moved down when the glyph is a mark that sits wholly above
+// the baseline (accents, quotes), else cut off (accented capitals keep their baseline).
 int PlaceGlyph(const FontStyle& s, const GlyphBitmap& g, std::vector<double>& cov) {
   const int penX = s.outline + std::max(0, -g.left);
+  const int top = s.baseline - g.top - s.outline;
+  const bool mark = s.baseline - g.top + g.rows <= s.baseline;
+  const int shift = (top < s.inkTop && mark) ? s.inkTop - top : 0;
   int inkRight = 0;
   for (int y = 0; y < g.rows; ++y)
     for (int x = 0; x < g.width; ++x) {
       const float c = g.At(x, y);
-      const int cx = penX + g.left + x, cy = s.baseline - g.top + y;
-      if (c <= 0.0f || cx < 0 || cy < 0 || cx >= s.cellW || cy >= s.cellH) continue;
+      const int cx = penX + g.left + x, cy = s.baseline - g.top + y + shift;
+      if (c <= 0.0f || cx < 0 || cy < s.inkTop + s.outline || cx >= s.cellW || cy >= s.cellH)
+        continue;
       cov[cy * s.cellW + cx] = c;
       inkRight = std::max(inkRight, cx + 1);
     }
@@ -179,9 +186,10 @@ void WriteFont(Output& out, const FontStyle& s) {
 
 void WriteFonts(Output& out) {
   const FontStyle styles[3] = {
-      {"font1", kDejaVuBold, 20, 16, 12, 9.5, 1, false, false, 4},
-      {"font2", kComfortaaBold, 36, 32, 24, 17.5, 2, true, false, 8},
-      {"font2g", kComfortaaBold, 36, 32, 24, 17.5, 2, false, true, 8},
+      // The small font keeps its top row clear: help lines are only 15 px apart.
+      {"font1", kDejaVuBold, 20, 16, 12, 9.0, 1, 1, false, false, 4},
+      {"font2", kComfortaaBold, 36, 32, 24, 17.5, 2, 0, true, false, 8},
+      {"font2g", kComfortaaBold, 36, 32, 24, 17.5, 2, 0, false, true, 8},
   };
   for (const FontStyle& s : styles) WriteFont(out, s);
 }
