@@ -148,11 +148,15 @@ int GameWindowHook(const platform::WindowMessage& m, intptr_t&) {
       s.appActive = active && !minimised;
       if (active) {
         s.idle = false;
+        InvalidateFrame();
         DrawGameFrame();
       }
       break;
     }
-    case WM_PAINT: DrawGameFrame(); break;
+    case WM_PAINT:
+      InvalidateFrame();
+      DrawGameFrame();
+      break;
     case WM_NCMOUSEMOVE: UpdateCursor(false); break;
     case WM_MOUSEMOVE:
       if (s.customCursor) UpdateCursor(true);

@@ -82,6 +82,8 @@ ProcessExit RunEntryPoint(const std::string& commandLine, const InstanceCheck& i
   bool started = RunPhaseList(PhaseListId::PostWindow);
   if (started) MainLoop();
   RunShutdown();
+  // The system window goes last, so that the shutdown steps still have its drawing context.
+  platform::MainWindow().Destroy();
   return started ? ProcessExit::Finished : ProcessExit::StartFailed;
 }
 
@@ -97,13 +99,14 @@ intptr_t WindowProcedure(const platform::WindowMessage& message) {
   return 0;
 }
 
+// For the program the window is gone once WM_DESTROY went through; the system window itself
+// is released when the entry point ends.
 void DestroyMainWindow() {
   if (g_state.windowDestroyed || !platform::MainWindow().Exists()) {
     g_state.windowDestroyed = true;
     return;
   }
   WindowProcedure({platform::WM_DESTROY, 0, 0});
-  platform::MainWindow().Destroy();
 }
 
 void RequestQuit() { g_state.quitRequested = true; }

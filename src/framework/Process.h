@@ -58,7 +58,7 @@ ProcessExit RunEntryPoint(const std::string& commandLine, const InstanceCheck& i
 
 // The window procedure: WM_DESTROY handling, then the window hooks, then the defaults.
 intptr_t WindowProcedure(const platform::WindowMessage& message);
-// Destroys the window, sending WM_DESTROY through the window procedure first.
+// Sends WM_DESTROY through the window procedure (the system window is released at the end).
 void DestroyMainWindow();
 
 void RequestQuit();

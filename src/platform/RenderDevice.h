@@ -63,6 +63,8 @@ class RenderDevice {
 
   // The last drawn logical frame, 800 x 600 pixels 0xFFRRGGBB, top row first.
   virtual bool ReadPixels(std::vector<uint32_t>& argb) = 0;
+  // What is on screen may be gone (an expose, a mode switch): the next frame must be drawn.
+  virtual void Invalidate() {}
 };
 
 // The device of the selected backend (platform::Get().backend).

@@ -125,6 +125,10 @@ void RenderQuad(const QuadVertex v[4], const std::string& texture, int blend) {
   AppendQuad(v, entry ? entry->texture : 0, blend);
 }
 
+void InvalidateFrame() {
+  if (State().started) platform::GraphicsDevice().Invalidate();
+}
+
 bool SaveScreenshot(const std::string& pngPath) {
   if (!State().started) return false;
   std::vector<uint32_t> pixels;
@@ -155,6 +159,7 @@ bool SetFullscreen(bool on) {
   if (r.sceneOpen) Flush();
   if (r.particles) r.particles->ReleaseDeviceResources();
   const bool switched = platform::MainWindow().SetFullscreen(on);
+  InvalidateFrame();
   if (switched) {
     r.fullscreen = on;
   } else if (on) {

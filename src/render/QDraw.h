@@ -49,6 +49,8 @@ void EndScene();
 // Switches between windowed and full-screen mode; false when the switch failed.
 bool SetFullscreen(bool on);
 bool IsFullscreen();
+// The picture on screen may be lost (expose, activation): the next frame is drawn in full.
+void InvalidateFrame();
 // Writes the logical 800 x 600 frame (the last one drawn) as a PNG file.
 bool SaveScreenshot(const std::string& pngPath);
 
