@@ -1,0 +1,214 @@
+// The particle manager: emitters, the step rule, groups, the mesh and the layer drawing, and
+// the start and release the program calls.
+//
+// Index: [emitters] [stepping] [groups and mesh] [drawing] [device objects] [program]
+#include "particles/veParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "particles/EffectCache.h"
+#include "render/CTextureBank.h"
+#include "scene/Pictures.h"
+
+namespace {
+
+// Room for every slot of the pool, so that no live particle is ever left out of the mesh.
+constexpr int32_t kMeshQuads = kParticlePoolSize;
+constexpr int kBlendAdditive = 0;
+constexpr float kParticleZ = 0.5f;
+
+uint32_t ColourByte(float component) {
+  if (component <= 0.0f) return 0;
+  if (component >= 1.0f) return 255;
+  return static_cast<uint32_t>(component * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+ParticleEmitter::ParticleEmitter(const EmitterDefinition& d)
+    : definition(d),
+      curves(std::make_shared<const EmitterCurves>(d.curves)),
+      textureId(TextureBank().ParticleTextureId(d.texture)) {}
+
+veParticleSystem::veParticleSystem() : pool_(static_cast<size_t>(kParticlePoolSize)) {}
+
+veParticleSystem::~veParticleSystem() = default;
+
+// [emitters] ----------------------------------------------------------------------------------
+void veParticleSystem::Register(ParticleEmitter* emitter) {
+  if (emitter && std::find(emitters_.begin(), emitters_.end(), emitter) == emitters_.end())
+    emitters_.push_back(emitter);
+}
+
+void veParticleSystem::Unregister(ParticleEmitter* emitter) {
+  emitters_.erase(std::remove(emitters_.begin(), emitters_.end(), emitter), emitters_.end());
+  for (Particle& p : pool_)
+    if (p.emitter == emitter) p.emitter = nullptr;
+}
+
+// [stepping] ----------------------------------------------------------------------------------
+void veParticleSystem::Advance(float seconds) { stepTime_ = seconds; }
+
+void veParticleSystem::FinishStep() {
+  advanced_ = true;
+  pending_ += stepTime_;
+  stepTime_ = 0.0f;
+  if (pending_ >= kMinParticleStep) {
+    const float a = pending_;
+    spawnCursor_ = 0;
+    for (ParticleEmitter* e : emitters_) Emit(*e);
+    groups_.clear();
+    for (Particle& p : pool_) {
+      if (!p.IsAlive()) continue;
+      StepParticle(p, a);
+      if (p.IsAlive()) CountInGroup(p);
+    }
+    clock_ += a;
+    pending_ = 0.0f;
+  }
+  WriteMesh();
+}
+
+void veParticleSystem::Reset() {
+  std::fill(pool_.begin(), pool_.end(), Particle{});
+  groups_.clear();
+  spawnCursor_ = 0;
+  pending_ = 0.0f;
+  stepTime_ = 0.0f;
+  clock_ = 0.0;
+  advanced_ = false;
+  anyLayerDrawn_ = false;
+}
+
+int32_t veParticleSystem::LiveCount() const {
+  return static_cast<int32_t>(
+      std::count_if(pool_.begin(), pool_.end(), [](const Particle& p) { return p.IsAlive(); }));
+}
+
+// [groups and mesh] ---------------------------------------------------------------------------
+void veParticleSystem::CountInGroup(Particle& p) {
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    ParticleGroup& g = groups_[i];
+    if (g.textureId == p.textureId && g.layer == p.layer && g.darkShading == p.darkShading) {
+      g.count += 1;
+      p.group = static_cast<int32_t>(i);
+      return;
+    }
+  }
+  p.group = static_cast<int32_t>(groups_.size());
+  groups_.push_back(ParticleGroup{p.textureId, p.layer, p.darkShading, 1, 0});
+}
+
+void veParticleSystem::WriteMesh() {
+  int32_t first = 0;
+  for (ParticleGroup& g : groups_) {
+    g.firstQuad = first;
+    first += g.count;
+  }
+  if (!mesh_) return;
+  std::vector<int32_t> next(groups_.size());
+  for (size_t i = 0; i < groups_.size(); ++i) next[i] = groups_[i].firstQuad;
+  QuadVertex* v = mesh_->LockVertices();
+  for (Particle& p : pool_) {
+    if (!p.IsAlive()) continue;
+    // Every live particle was counted by the last step; the checks only guard the ranges.
+    const size_t gi = static_cast<size_t>(p.group);
+    if (p.group < 0 || gi >= groups_.size() ||
+        next[gi] >= groups_[gi].firstQuad + groups_[gi].count)
+      continue;
+    if (p.bound && p.emitter && p.emitter->emitting) {
+      const ParticleEmitter& e = *p.emitter;
+      p.originX = static_cast<float>(e.x) + static_cast<float>(e.definition.shiftX) * e.scaleX;
+      p.originY = static_cast<float>(e.y) + static_cast<float>(e.definition.shiftY) * e.scaleY;
+    }
+    const float x = std::trunc(p.originX + p.offsetX);
+    const float y = std::trunc(p.originY + p.offsetY);
+    const float h = std::sqrt(2.0f) * p.size;
+    const float theta = p.spin * 6.2831853f + 0.78539816f;
+    const float c = h * std::cos(theta), s = h * std::sin(theta);
+    const uint32_t colour = ColourByte(p.colour[3]) << 24 | ColourByte(p.colour[0]) << 16 |
+                            ColourByte(p.colour[1]) << 8 | ColourByte(p.colour[2]);
+    QuadVertex* q = v + static_cast<size_t>(next[gi]) * 4;
+    q[0] = QuadVertex{x - c, y - s, kParticleZ, colour, 0.0f, 0.0f};
+    q[1] = QuadVertex{x + s, y - c, kParticleZ, colour, 1.0f, 0.0f};
+    q[2] = QuadVertex{x - s, y + c, kParticleZ, colour, 0.0f, 1.0f};
+    q[3] = QuadVertex{x + c, y + s, kParticleZ, colour, 1.0f, 1.0f};
+    next[gi] += 1;
+  }
+  mesh_->UnlockVertices();
+}
+
+// [drawing] -----------------------------------------------------------------------------------
+void veParticleSystem::BeginSceneLayers() { anyLayerDrawn_ = false; }
+
+void veParticleSystem::DrawLayer(int layer) {
+  auto inRange = [&](const ParticleGroup& g) {
+    return (!anyLayerDrawn_ || g.layer > lastLayerDrawn_) && g.layer <= layer && g.count > 0;
+  };
+  if (mesh_) {
+    for (bool dark : {false, true}) {
+      for (const ParticleGroup& g : groups_) {
+        if (g.darkShading != dark || !inRange(g)) continue;
+        mesh_->Draw(g.firstQuad * 6, g.count * 6, TextureBank().TextureById(g.textureId),
+                    dark ? kBlendAlpha : kBlendAdditive);
+      }
+    }
+  }
+  lastLayerDrawn_ = layer;
+  anyLayerDrawn_ = true;
+}
+
+// [device objects] ----------------------------------------------------------------------------
+void veParticleSystem::ReleaseDeviceResources() { mesh_.reset(); }
+
+void veParticleSystem::RecreateDeviceResources() {
+  mesh_ = CreateRenderMesh(kMeshQuads * 4, kMeshQuads * 6);
+  if (!mesh_) throw std::runtime_error("ParticleSystem : Can't create mesh!");
+  uint16_t* idx = mesh_->LockIndices();
+  if (!idx) {
+    mesh_.reset();
+    throw std::runtime_error("ParticleSystem : Can't LockIndexBuffer!");
+  }
+  for (int32_t q = 0; q < kMeshQuads; ++q) {
+    const uint16_t b = static_cast<uint16_t>(q * 4);
+    const uint16_t pattern[6] = {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 3),
+                                 b, static_cast<uint16_t>(b + 3), static_cast<uint16_t>(b + 2)};
+    std::copy(pattern, pattern + 6, idx + static_cast<size_t>(q) * 6);
+  }
+  mesh_->UnlockIndices();
+  WriteMesh();
+}
+
+// [program] -----------------------------------------------------------------------------------
+veParticleSystem& ParticleSystem() {
+  static veParticleSystem manager;
+  return manager;
+}
+
+bool StartParticleSystem() {
+  veParticleSystem& manager = ParticleSystem();
+  try {
+    manager.RecreateDeviceResources();
+  } catch (const std::exception&) {
+    return false;
+  }
+  SetParticleRenderer(&manager);
+  SetPreloadHook(8, [] { PreloadEffectTextures(); });
+  SetPreloadHook(9, [] { LoadEffectCache(); });
+  return true;
+}
+
+void StepParticles(float seconds) {
+  veParticleSystem& manager = ParticleSystem();
+  manager.Advance(seconds);
+  manager.FinishStep();
+}
+
+void ReleaseParticleSystem() {
+  SetParticleRenderer(nullptr);
+  veParticleSystem& manager = ParticleSystem();
+  manager.ReleaseDeviceResources();
+  manager.Reset();
+}
