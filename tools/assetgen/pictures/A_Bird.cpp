@@ -7,6 +7,7 @@
 
 #include "Generators.h"
 #include "draw/Draw.h"
+#include "pictures/A_Characters.h"
 
 namespace assetgen {
 namespace {
@@ -287,6 +288,20 @@ void BirdPictures(Output& out) {
                [](cairo_t* cr, int) { VerticalRope(cr, 1100, false); });
 }
 }  // namespace
+
+void DrawBirdFigure(cairo_t* cr) {
+  // Same stacking as on the play screen: tail and gun behind the bird, then its eye.
+  const struct {
+    double x, y;
+    void (*draw)(cairo_t*, int);
+  } kParts[] = {{68, 42, Tail}, {97, 96, Lock}, {38, 87, Gun}, {0, 0, Bird}, {56, 72, Eye}};
+  for (const auto& part : kParts) {
+    cairo_save(cr);
+    cairo_translate(cr, part.x, part.y);
+    part.draw(cr, 0);
+    cairo_restore(cr);
+  }
+}
 
 ASSETGEN_REGISTER("pictures/A_bird", BirdPictures);
 

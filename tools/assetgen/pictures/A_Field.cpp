@@ -7,6 +7,7 @@
 
 #include "Generators.h"
 #include "draw/Draw.h"
+#include "pictures/A_Characters.h"
 
 namespace assetgen {
 namespace {
@@ -362,6 +363,8 @@ void FieldPictures(Output& out) {
   WritePicture(out, "spider", 54, 48, Spider);
 }
 }  // namespace
+
+void DrawSpiderFigure(cairo_t* cr) { Spider(cr, 0); }
 
 ASSETGEN_REGISTER("pictures/A_field", FieldPictures);
 
