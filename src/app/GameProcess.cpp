@@ -14,7 +14,14 @@
 #include "framework/Settings.h"
 #include "platform/Platform.h"
 #include "render/QDraw.h"
+#include "config/GameConfig.h"
 #include "scene/Actor.h"
+#include "scene/Localisation.h"
+#include "scene/Pictures.h"
+#include "scene/SceneDemo.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteCursor.h"
+#include "sound/Sound.h"
 
 namespace app {
 
@@ -25,6 +32,7 @@ constexpr const char* kGameTitle = "Vellomir - Book One";
 
 Options g_options;
 PhaseEntry* g_gameHookEntry = nullptr;
+SpriteCursor* g_cursor = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
 
 void SeedRandom() {
@@ -55,6 +63,7 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
+  LoadLocalisationFromSettings();
   return 1;
 }
 
@@ -80,15 +89,22 @@ int InitAfterWindow() {
   SeedRandom();
   FrameworkStart();
   SetTicksPerSecond(80);
+  GameConfig& config = Config();
+  config.LoadAll();
+  StartSound();
+  LoadMusic(kMusicFile);
+  PlayMusic();
+  SetMusicPosition(ReadInt("Sound", "intro", 0));
+  SetMusicVolume(config.player.musicVolume);
+  SetEffectsVolume(config.player.soundVolume);
   SeedRandom();
+  if (g_options.demo == "scene") BuildSceneDemo();
+  g_cursor = new SpriteCursor(Pic("_cursor"));
+  InstallCursor(g_cursor, 0, 0);
   return 1;
 }
 
-void DrawGameFrame() {
-  Clear(0);
-  if (!BeginScene()) return;
-  EndScene();
-}
+void DrawGameFrame() { DrawFrame(); }
 
 int FrameStep() {
   FrameworkState& s = Framework();
@@ -98,6 +114,7 @@ int FrameStep() {
     platform::SystemClock().Sleep(kIdlePauseMs);
   } else {
     MoveCursor();
+    CheckSpriteChain();
     const bool ticked = Tick();
     Sweep();
     DeliverInputEvents();
@@ -115,7 +132,13 @@ void FrameworkStop() {
 
 int Shutdown() {
   platform::DesktopServices().OpenUrl(ReadText("Game", "StatsPage", ""));
+  UninstallCursor();
+  delete g_cursor;
+  g_cursor = nullptr;
+  DestroyConfig();
+  StopSound();
   FrameworkStop();
+  if (g_options.demo == "scene") DestroySceneDemo();
   ReleaseRenderer();
   return 1;
 }
@@ -150,6 +173,9 @@ int GameWindowHook(const platform::WindowMessage& m, intptr_t&) {
         s.idle = false;
         InvalidateFrame();
         DrawGameFrame();
+        ResumeOutput();
+      } else {
+        PauseOutput();
       }
       break;
     }
