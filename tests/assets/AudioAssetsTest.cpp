@@ -132,6 +132,10 @@ TEST(SoundFiles, EffectsStartAtOnceAndEndWithoutAClick) {
     // Faded at both ends: the very first and last samples are near silence.
     EXPECT_LT(std::fabs(s.front()), peak * 0.05f);
     EXPECT_LT(PeakOf(s, s.size() - 8), peak * 0.05f);
+    // No DC offset, which would thump when the sound starts and stops.
+    double mean = 0.0;
+    for (float v : s) mean += v;
+    EXPECT_LT(std::fabs(mean / s.size()), 0.005);
   }
 }
 

@@ -70,6 +70,10 @@ Buffer Pluck(double seconds, double hz, double brightness, Rng& rng) {
     prev = prev + (0.35 + 0.6 * brightness) * (r - prev);
     line[i] = prev;
   }
+  // Without its mean the burst leaves no DC offset ringing in the string.
+  double mean = 0.0;
+  for (double v : line) mean += v / n;
+  for (double& v : line) v -= mean;
   const double loss = 0.990 + 0.0095 * brightness;
   double apX = 0.0, apY = 0.0, last = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
