@@ -144,17 +144,42 @@ void SoftSilhouette(cairo_t* cr, const PathFn& path, const Rgba& color, double b
                     double dy) {
   int w = 0, h = 0;
   TargetImage(cr, w, h);
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  // Only the path's device-space box (plus the blur) is masked and blurred, not the canvas.
+  // The box is measured on a scratch context: the path function may stroke what it builds.
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* probe = cairo_create(scratch);
+  cairo_matrix_t userToDevice;
+  cairo_get_matrix(cr, &userToDevice);
+  cairo_set_matrix(probe, &userToDevice);
+  path(probe);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
+  cairo_fill_extents(probe, &x0, &y0, &x1, &y1);
+  cairo_stroke_extents(probe, &sx0, &sy0, &sx1, &sy1);
+  double xs[4] = {std::min(x0, sx0), std::max(x1, sx1), std::min(x0, sx0), std::max(x1, sx1)};
+  double ys[4] = {std::min(y0, sy0), std::min(y0, sy0), std::max(y1, sy1), std::max(y1, sy1)};
+  for (int i = 0; i < 4; ++i) cairo_user_to_device(probe, &xs[i], &ys[i]);
+  cairo_destroy(probe);
+  cairo_surface_destroy(scratch);
+  const int pad = static_cast<int>(blur * 2 + 0.5) + 2;
+  const int left = std::max(0, static_cast<int>(std::floor(*std::min_element(xs, xs + 4))) - pad);
+  const int top = std::max(0, static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - pad);
+  const int right = std::min(w, static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) + pad);
+  const int bottom = std::min(h, static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) + pad);
+  if (right <= left || bottom <= top) return;
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top);
   cairo_t* m = cairo_create(mask);
   cairo_matrix_t matrix;
   cairo_get_matrix(cr, &matrix);
+  cairo_matrix_t shift;
+  cairo_matrix_init_translate(&shift, -left, -top);
+  cairo_matrix_multiply(&matrix, &matrix, &shift);
   cairo_set_matrix(m, &matrix);
   path(m);
   cairo_set_source_rgba(m, 0, 0, 0, 1);
   cairo_fill(m);
   cairo_destroy(m);
   Blur(mask, static_cast<int>(blur + 0.5));
-  PaintMask(cr, mask, color, dx, dy);
+  PaintMask(cr, mask, color, left + dx, top + dy);
   cairo_surface_destroy(mask);
 }
 
