@@ -23,10 +23,17 @@ void Sun(cairo_t* cr, double x, double y, double r, const Rgba& color, double gl
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
+  // A bright core fading to a deeper rim, so the disc reads against a pale sky.
   cairo_new_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  RoundFill(cr, Lighter(color, 0.3), x, y, r);
-  cairo_new_path(cr);
+  const Rgba rim = Mix(color, Hex("#f6a21e"), 0.35);
+  cairo_pattern_t* disc = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
+  cairo_pattern_add_color_stop_rgb(disc, 0, 1, 1, 0.94);
+  cairo_pattern_add_color_stop_rgb(disc, 0.6, color.r, color.g, color.b);
+  cairo_pattern_add_color_stop_rgb(disc, 1, rim.r, rim.g, rim.b);
+  cairo_set_source(cr, disc);
+  cairo_fill(cr);
+  cairo_pattern_destroy(disc);
 }
 
 void Cloud(cairo_t* cr, double x, double y, double scale, double alpha, const Rgba& tint) {

@@ -243,6 +243,13 @@ void Gun(cairo_t* cr, int) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   Outline(cr, 1.6);
   cairo_new_path(cr);
+  // The mouth and the hopper window stay see-through: the stones behind the gun show there.
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  Ellipse(cr, 8, 23, 4.5, 13);
+  RoundedRect(cr, 59, 4, 19, 20, 4);
+  cairo_fill(cr);
+  cairo_restore(cr);
   // A faint glass glint that keeps the window see-through.
   cairo_move_to(cr, 62, 20);
   cairo_line_to(cr, 70, 7);
