@@ -105,6 +105,28 @@ void Trees(cairo_t* cr, const PlaySet& s, double baseY, double amp, uint32_t see
   }
 }
 
+// A wall of angular rock: flat-topped mesas and sharp steps around baseY.
+void Crags(cairo_t* cr, const Rgba& color, double baseY, double height, uint32_t seed) {
+  Rng rng(seed);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -5, kH + 5);
+  double x = -5, y = baseY - rng.Uniform(0, height);
+  cairo_line_to(cr, x, y);
+  while (x < kW + 5) {
+    x += rng.Uniform(20, 60);
+    cairo_line_to(cr, x, y);
+    x += rng.Uniform(6, 18);
+    y = baseY - rng.Uniform(0, height);
+    cairo_line_to(cr, x, y);
+  }
+  cairo_line_to(cr, kW + 5, kH + 5);
+  cairo_close_path(cr);
+  VerticalFill(cr, Lighter(color, 0.15), Darker(color, 0.4), baseY - height, kH);
+  SetColor(cr, WithAlpha(Lighter(color, 0.35), 0.7));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
 void Land(cairo_t* cr, const PlaySet& s, Rng& rng) {
   const Rgba far = Mix(Hex(s.far), Hex(s.skyLow), 0.3);
   if (s.land == Land::Sea) {
@@ -125,12 +147,21 @@ void Land(cairo_t* cr, const PlaySet& s, Rng& rng) {
     Hills(cr, kW, kH, 540, 12, Hex(s.ground), s.seed + 3, 3);
     return;
   }
-  const double waves = s.land == Land::Rocks ? 9 : 3;
-  Hills(cr, kW, kH, 330, s.land == Land::Rocks ? 70 : 40, far, s.seed, waves);
-  if (s.land != Land::Rocks) Trees(cr, s, 330, 40, s.seed, 9, 60, rng);
-  Hills(cr, kW, kH, 430, 34, Hex(s.mid), s.seed + 1, waves * 0.8);
-  if (s.land != Land::Rocks) Trees(cr, s, 430, 34, s.seed + 1, 6, 120, rng);
-  Hills(cr, kW, kH, 530, 22, Hex(s.ground), s.seed + 2, waves * 0.6);
+  if (s.land == Land::Rocks) {
+    Crags(cr, far, 300, 90, s.seed);
+    Crags(cr, Hex(s.mid), 410, 70, s.seed + 1);
+    // A glowing lava river between the walls.
+    cairo_rectangle(cr, 0, 470, kW, 40);
+    VerticalFill(cr, Hex("#ff7a1a", 0), Hex("#ffb040", 0.9), 470, 510);
+    cairo_new_path(cr);
+    Crags(cr, Hex(s.ground), 520, 40, s.seed + 2);
+  } else {
+    Hills(cr, kW, kH, 330, 40, far, s.seed);
+    Trees(cr, s, 330, 40, s.seed, 9, 60, rng);
+    Hills(cr, kW, kH, 430, 34, Hex(s.mid), s.seed + 1, 2.4);
+    Trees(cr, s, 430, 34, s.seed + 1, 6, 120, rng);
+    Hills(cr, kW, kH, 530, 22, Hex(s.ground), s.seed + 2, 1.8);
+  }
   if (s.land == Land::Rocks) {
     // Glowing cracks in the canyon walls.
     for (int i = 0; i < 14; ++i) {
