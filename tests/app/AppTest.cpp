@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "app/GameProcess.h"
+#include "app/HeadlessScript.h"
+#include "app/Options.h"
+#include "framework/Settings.h"
+#include "platform/headless/Headless.h"
+#include "render/QDraw.h"
+#include "support/TempDir.h"
+
+namespace {
+std::optional<app::Options> Parse(std::vector<std::string> args, std::string& error) {
+  std::vector<char*> argv;
+  args.insert(args.begin(), "vellomir");
+  for (auto& a : args) argv.push_back(a.data());
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+}  // namespace
+
+TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
+  std::string error;
+  auto o = Parse({"--headless", "--ticks", "800", "--seed", "7", "--screenshot-at", "5", "a.png", "--level", "2-3"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(*o->ticks, 800);
+  EXPECT_EQ(*o->seed, 7u);
+  EXPECT_EQ(*o->screenshotAt, 5);
+  EXPECT_EQ(o->screenshotFile, "a.png");
+  EXPECT_EQ(o->level, "2-3");
+  struct Bad {
+    std::vector<std::string> args;
+    const char* message;
+  } bad[] = {{{"--ticks"}, "--ticks needs a value"},
+             {{"--ticks", "-1"}, "--ticks: not a number: -1"},
+             {{"--ticks", "12x"}, "--ticks: not a number: 12x"},
+             {{"--screenshot-at", "3"}, "--screenshot-at needs two values"},
+             {{"--frobnicate"}, "unknown option: --frobnicate"}};
+  for (const Bad& b : bad) {
+    EXPECT_FALSE(Parse(b.args, error));
+    EXPECT_EQ(error, b.message);
+  }
+}
+
+TEST(HeadlessScript, RunsCommandsInTickOrderAndNamesTheBadLine) {
+  app::HeadlessScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("# a comment\n20 dump nothing\n\n10 move 5 6  # trailing comment\n", error));
+  ASSERT_EQ(script.Commands().size(), 2u);
+  EXPECT_EQ(script.Commands()[0].verb, "move");
+  platform::headless::Window().Reset();
+  std::string out;
+  script.RunDue(15, out);
+  platform::WindowMessage m;
+  ASSERT_TRUE(platform::headless::Window().TakeMessage(m));
+  EXPECT_EQ(m.msg, platform::WM_MOUSEMOVE);
+  EXPECT_EQ(platform::PointX(m.lparam), 5);
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(script.Finished());
+  script.RunDue(20, out);
+  EXPECT_NE(out.find("== dump nothing at tick"), std::string::npos);
+  EXPECT_TRUE(script.Finished());
+
+  for (const char* bad : {"x move 1 2", "5 move 1", "5 teleport", "-3 quit"}) {
+    app::HeadlessScript s;
+    EXPECT_FALSE(s.Parse(std::string("1 quit\n") + bad, error)) << bad;
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  }
+}
+
+TEST(ToggleFullscreen, WritesTheSettingOnlyWhenTheSwitchWorked) {
+  testsupport::TempDir dir;
+  ResetSettings();
+  ASSERT_TRUE(SetSettingsFile(dir.Write("vm_game.ini", "[Game]\nFullscreen=0\n"), false));
+  platform::headless::Window().Reset();
+  ASSERT_TRUE(StartRenderer());
+  EXPECT_TRUE(app::ToggleFullscreen());
+  EXPECT_EQ(ReadInt("Game", "Fullscreen", -1), 1);
+  EXPECT_TRUE(app::ToggleFullscreen());
+  EXPECT_EQ(ReadInt("Game", "Fullscreen", -1), 0);
+  platform::headless::Window().SetFullscreenFails(true);
+  EXPECT_FALSE(app::ToggleFullscreen());
+  EXPECT_EQ(ReadInt("Game", "Fullscreen", -1), 0);
+  platform::headless::Window().SetFullscreenFails(false);
+  ReleaseRenderer();
+  ResetSettings();
+  platform::headless::Desktop().boxes.clear();
+}
