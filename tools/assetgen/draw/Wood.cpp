@@ -21,7 +21,7 @@ void WoodGrain(cairo_t* cr, double x, double y, double w, double h, uint32_t see
   const int lines = static_cast<int>(across / 7) + 2;
   for (int i = 0; i < lines; ++i) {
     const double base = across * (i + rng.Uniform(0.1, 0.9)) / lines;
-    const double amp = rng.Uniform(0.6, 2.2), freq = rng.Uniform(0.015, 0.04);
+    const double amp = rng.Uniform(0.8, 2.6), freq = rng.Uniform(0.004, 0.012);
     const double ph = rng.Uniform(0, 6.28);
     for (double t = -4; t <= along + 4; t += 4) {
       const double o = base + amp * std::sin(t * freq * 6.28 + ph);
