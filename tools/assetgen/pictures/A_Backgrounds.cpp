@@ -187,6 +187,44 @@ void Feature(cairo_t* cr, const PlaySet& s, uint32_t seed) {
   const auto kind = static_cast<TreeKind>(s.treeKind);
   if (s.land == Land::Cave || s.land == Land::Rocks) return;
   Tree(cr, kind, 735, 585, 430, Hex(s.leaves), seed, s.snow);
+  if (s.trim == Trim::Fruit) {
+    // Ripe fruit among the leaves of the big orchard tree.
+    Rng rng(seed + 1);
+    for (int i = 0; i < 16; ++i) {
+      const double a = rng.Uniform(0, 2 * M_PI), d = std::sqrt(rng.Uniform(0, 1)) * 130;
+      const double fx = 735 + std::sin(a) * d * 1.1, fy = 310 - std::cos(a) * d * 0.8;
+      cairo_new_path(cr);
+      cairo_arc(cr, fx, fy, 7, 0, 2 * M_PI);
+      RoundFill(cr, Hex(s.accent), fx, fy, 7);
+      Outline(cr, 1.5);
+      cairo_new_path(cr);
+    }
+  }
+}
+
+// Extra touches of single sets: morning haze over the far hills, puddles after the rain.
+void Atmosphere(cairo_t* cr, const PlaySet& s, Rng& rng) {
+  if (s.extra == SkyExtra::Haze) {
+    cairo_rectangle(cr, 0, 250, kW, 250);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 250, 0, 500);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.93, 0.85, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.93, 0.85, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.93, 0.85, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  if (s.extra == SkyExtra::Rain) {
+    for (int i = 0; i < 7; ++i) {
+      const double x = rng.Uniform(40, 760), y = rng.Uniform(545, 590), rx = rng.Uniform(30, 60);
+      cairo_new_path(cr);
+      Ellipse(cr, x, y, rx, rx * 0.18);
+      VerticalFill(cr, Hex(s.skyLow, 0.85), Hex(s.skyTop, 0.85), y - rx * 0.18, y + rx * 0.18);
+      cairo_set_line_width(cr, 1.5);
+      SetColor(cr, Hex("#2a3a2a", 0.6));
+      cairo_stroke(cr);
+    }
+  }
 }
 
 void Weather(cairo_t* cr, const PlaySet& s, Rng& rng) {
@@ -258,6 +296,7 @@ Canvas Back(const PlaySet& s) {
   Land(cr, s, rng);
   Feature(cr, s, s.seed * 3);
   if (s.land == Land::Cave) CaveRim(cr, s);
+  Atmosphere(cr, s, rng);
   Weather(cr, s, rng);
   Vignette(cr, kW, kH, 0.35);
   CalmArea(canvas, 15, 90, 635, 490, Hex(s.calm), 0.5, 4);

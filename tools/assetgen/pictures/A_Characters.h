@@ -8,7 +8,7 @@ namespace assetgen {
 
 // The bird with its tail, gun and open eye, in its 140 x 165 canvas, facing left.
 void DrawBirdFigure(cairo_t* cr);
-// The round purple spider with its thread stub, in its 54 x 48 canvas.
-void DrawSpiderFigure(cairo_t* cr);
+// The round purple spider with its thread stub, in its 54 x 48 canvas; cross when grumpy.
+void DrawSpiderFigure(cairo_t* cr, bool grumpy = false);
 
 }  // namespace assetgen

@@ -302,7 +302,7 @@ void WebWire(cairo_t* cr, int) {
   cairo_stroke(cr);
 }
 
-void Spider(cairo_t* cr, int) {
+void SpiderDrawing(cairo_t* cr, bool grumpy) {
   const double cx = 27, cy = 27;
   cairo_move_to(cr, cx, 0);
   cairo_line_to(cr, cx, 10);
@@ -347,12 +347,23 @@ void Spider(cairo_t* cr, int) {
     SetColor(cr, Hex("#ffffff"));
     cairo_fill(cr);
   }
-  cairo_arc(cr, cx, cy + 6, 3.5, 0.2 * M_PI, 0.8 * M_PI);
+  if (grumpy) {
+    // Frown and lowered brows.
+    cairo_arc(cr, cx, cy + 10, 3.5, 1.2 * M_PI, 1.8 * M_PI);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, cx + side * 9.5, cy - 6.5);
+      cairo_line_to(cr, cx + side * 2, cy - 4.5);
+    }
+  } else {
+    cairo_arc(cr, cx, cy + 6, 3.5, 0.2 * M_PI, 0.8 * M_PI);
+  }
   cairo_set_line_width(cr, 1.3);
   SetColor(cr, kOutline);
   cairo_stroke(cr);
   Highlight(cr, cx - 5, cy - 7, 4, 2, 0.6);
 }
+
+void Spider(cairo_t* cr, int) { SpiderDrawing(cr, false); }
 
 void FieldPictures(Output& out) {
   Glows(out);
@@ -364,7 +375,7 @@ void FieldPictures(Output& out) {
 }
 }  // namespace
 
-void DrawSpiderFigure(cairo_t* cr) { Spider(cr, 0); }
+void DrawSpiderFigure(cairo_t* cr, bool grumpy) { SpiderDrawing(cr, grumpy); }
 
 ASSETGEN_REGISTER("pictures/A_field", FieldPictures);
 

@@ -248,16 +248,11 @@ void Page1(cairo_t* cr) {
               rng.Uniform(0, 500), rng.Uniform(100, 700), rng.Uniform(0, 500),
               rng.Uniform(600, 820), rng.Uniform(60, 420), 5);
   }
-  Figure(cr, 300, 150, 4.2, DrawSpiderFigure);
-  // Grumpy brows over the spider's eyes.
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, 300 + 4.2 * (27 + side * 9), 150 + 4.2 * 18);
-    cairo_line_to(cr, 300 + 4.2 * (27 + side * 2), 150 + 4.2 * 21.5);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 7);
-  SetColor(cr, kOutline);
-  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 300, 150);
+  cairo_scale(cr, 4.2, 4.2);
+  DrawSpiderFigure(cr, true);
+  cairo_restore(cr);
   // A web sack with little birds peeking out.
   Ellipse(cr, 560, 380, 80, 60);
   cairo_set_source_rgba(cr, 0.9, 0.92, 1, 0.25);
@@ -359,6 +354,10 @@ void Magpie(cairo_t* cr, double x, double y, double s) {
 
 void Genie(cairo_t* cr, double x, double y) {
   // A glass bottle with a friendly blue genie curling out of it.
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 1.4, 1.4);
+  cairo_translate(cr, -x, -y);
   cairo_move_to(cr, x, y - 30);
   cairo_curve_to(cr, x - 40, y - 80, x + 50, y - 110, x + 10, y - 160);
   cairo_set_line_width(cr, 26);
@@ -393,6 +392,7 @@ void Genie(cairo_t* cr, double x, double y) {
   Outline(cr, 2.5);
   cairo_new_path(cr);
   Highlight(cr, x - 16, y + 6, 6, 18, 0.6);
+  cairo_restore(cr);
 }
 
 void Page3(cairo_t* cr) {
@@ -410,7 +410,7 @@ void Page3(cairo_t* cr) {
   SetColor(cr, Hex("#7a4a26"));
   cairo_stroke(cr);
   Magpie(cr, 290, 190, 1.6);
-  Genie(cr, 580, 400);
+  Genie(cr, 590, 370);
 }
 
 void Page4(cairo_t* cr) {
