@@ -38,10 +38,15 @@ void DrawFrame(const std::vector<std::string>& names, bool grouped) {
   EndScene();
 }
 
-void RunFrames(benchmark::State& state, bool grouped, bool countDraws) {
+// still: every frame equals the last, which the screen's device leaves out; otherwise each
+// frame is drawn in full, as when anything moves.
+void RunFrames(benchmark::State& state, bool grouped, bool countDraws, bool still = false) {
   // Made again after a device change (creation of an existing name returns at once).
   const std::vector<std::string> names = MakeTextures();
-  for (auto _ : state) DrawFrame(names, grouped);
+  for (auto _ : state) {
+    if (!still) InvalidateFrame();
+    DrawFrame(names, grouped);
+  }
   state.SetItemsProcessed(state.iterations() * kQuads);
   state.counters["quads/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kQuads,
                                                  benchmark::Counter::kIsRate);
@@ -75,9 +80,14 @@ void BM_GlFrame(benchmark::State& state) {
     state.SkipWithError("no display (run under xvfb-run -a)");
     return;
   }
-  RunFrames(state, state.range(0) != 0, false);
+  RunFrames(state, state.range(0) != 0, false, state.range(1) != 0);
 }
-BENCHMARK(BM_GlFrame)->Arg(1)->Arg(0)->ArgNames({"grouped"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlFrame)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->ArgNames({"grouped", "still"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
