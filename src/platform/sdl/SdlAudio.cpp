@@ -1,5 +1,4 @@
 // SdlAudio: SDL2_mixer channels for sounds and the loop, libopenmpt in the music hook.
-// Also picks the audio device of the selected backend.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -9,18 +8,6 @@
 #include <cstring>
 
 #include "platform/FileSystem.h"
-#include "platform/Platform.h"
-#include "platform/headless/HeadlessAudio.h"
-
-namespace platform {
-
-AudioDevice& AudioOutput() {
-  static sdl::SdlAudio real;
-  if (Get().backend == Backend::Sdl) return real;
-  return headless::Audio();
-}
-
-}  // namespace platform
 
 namespace platform::sdl {
 
