@@ -14,3 +14,8 @@ void SetFieldOrigin(FieldOrigin origin);
 // Centre of the stone of a column / row with the current origin.
 int32_t CellCentreX(int32_t column);
 int32_t CellCentreY(int32_t row);
+
+// A cell picture is 42 x 43 with the stone body centred at (21, 28): the offset from the
+// stone's centre to the picture's top-left corner.
+constexpr int32_t kStonePictureOffsetX = -21;
+constexpr int32_t kStonePictureOffsetY = -28;
