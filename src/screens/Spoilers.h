@@ -96,8 +96,6 @@ class BonusLevelSpoiler : public AbstractSpoiler {
   bool HasHundreds() const { return hundreds_ != 0; }
 
  private:
-  void QueueAll(int32_t phase);
-
   PckResource* dash_ = nullptr;
   int32_t hundreds_ = 0;
   int32_t tens_ = 0;
