@@ -83,6 +83,8 @@ class Game : public Actor {
   void NextLevel();
   void NextEpisode();
   void NewGame();
+  // A new game that starts at the given episode and level instead of 1-1.
+  void NewGameAt(int32_t episode, int32_t level);
   void ContinueGame();
   void RestartLevel();
   void EndGame();
@@ -98,6 +100,8 @@ class Game : public Actor {
   void UpdateColourPresence();
   // The number of episodes in the levels file.
   int32_t EpisodeCount() const;
+  // The current state's class name ("none" without one), for dumps and tests.
+  const char* StateName() const;
 
   // The states, embedded; the resolution states of a move are built by the field's code
   // (src/game/States_Resolve*.h: GS_DeMark, GS_Drop, GS_Deleting, GS_Gravitating,
@@ -107,19 +111,19 @@ class Game : public Actor {
   GS_LevelStart& LevelStart() { return levelStart_; }
   GS_Selecting& Selecting() { return selecting_; }
   GS_Moving& Moving() { return moving_; }
-  GameState& Shifting() { return *shifting_; }
-  GameState& Deleting() { return *deleting_; }
-  GameState& Gravitating() { return *gravitating_; }
-  GameState& Drop() { return *drop_; }
+  GameState& Shifting();
+  GameState& Deleting();
+  GameState& Gravitating();
+  GameState& Drop();
   GS_SplashLevel& SplashLevel() { return splashLevel_; }
   GS_Gameover& Gameover() { return gameover_; }
   GS_Gamelostlife& Gamelostlife() { return gamelostlife_; }
   GS_Gamewin& Gamewin() { return gamewin_; }
-  GameState& Mark() { return *mark_; }
-  GameState& DeMark() { return *deMark_; }
+  GameState& Mark();
+  GameState& DeMark();
   GS_ShowMap& ShowMap() { return showMap_; }
-  GameState& KillBlack() { return *killBlack_; }
-  GameState& IntelliShift() { return *intelliShift_; }
+  GameState& KillBlack();
+  GameState& IntelliShift();
   GS_StatsScreen& StatsScreen() { return statsScreen_; }
   GS_StoreScreen& StoreScreen() { return storeScreen_; }
   GS_ShootGame& ShootGame() { return shootGame_; }
@@ -164,9 +168,14 @@ class Game : public Actor {
   // The process-wide paused flag.
   static bool Paused();
   static void SetPaused(bool paused);
+  // A fixed seed for new and continued games (the program's --seed); without one the
+  // generator is seeded with the system's millisecond count.
+  static void SetFixedSeed(bool fixed, uint32_t seed);
 
  private:
   void SetUpEpisode();
+  void SeedRandom();
+  void LeaveCurrentState();
 
   GS_Start start_{*this};
   GS_Load load_{*this};

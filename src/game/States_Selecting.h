@@ -29,7 +29,7 @@ class GS_Selecting : public GameState {
 
   int32_t hoverCounter_ = 0;
   // The looping sound that played before the warning took over.
-  std::string loopBeforeWarning_;
+  int32_t loopBeforeWarning_ = 0;
   bool warning_ = false;
 };
 
