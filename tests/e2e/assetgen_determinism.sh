@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build=${2:?usage: assetgen_determinism.sh VELLOMIR BUILD_DIR}
-assetgen=$build/tools/assetgen/assetgen
+assetgen=$(cd "$build" && pwd)/tools/assetgen/assetgen
 [ -x "$assetgen" ] || { echo "assetgen_determinism: no $assetgen" >&2; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
