@@ -62,6 +62,7 @@ class ToolTip : public Actor {
   int32_t layer_ = 0;
   int32_t tip_ = -1;
   std::unique_ptr<TiledFrame> frame_;
+  int32_t frameRegion_ = 0;  // the frame's hit region (none without a button)
   // The close button ("u_resume"): a left-button release on it closes the tip.
   std::unique_ptr<PckSprite> button_;
   SlideShow* portrait_ = nullptr;

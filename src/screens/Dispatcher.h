@@ -101,6 +101,10 @@ class DS_Game : public CDispatcherState {
  private:
   void ShowTip(int32_t tip);
   void TipClosed();
+  void StoreClosed();
+  // Screens that do not exist yet (the top ten, the main menu) answer at once: the flow
+  // comes back to a new game screen.
+  void LeaveGame();
 
   bool pausedByDispatcher_ = false;
   bool active_ = false;
@@ -175,6 +179,9 @@ class GameMenuBar {
   virtual void ShowTip(int32_t tip) = 0;
   // Removes the bar (the game screen is left).
   virtual void Destroy() = 0;
+  // Requests the game makes of the bar.
+  virtual void EnableSuperBonus(bool) {}
+  virtual void SetBonusLayout(bool) {}
 };
 using GameMenuBarFactory = std::function<GameMenuBar*()>;
 // Installs what builds the bar when the game screen is entered (null: no bar).
