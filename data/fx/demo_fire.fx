@@ -6,7 +6,7 @@ EmitsPerCycle 1
 CycleInterval 1
 CycleVariation 0
 EmitInterval 0.02
-ParticlesPerEmit 2
+ParticlesPerEmit 3
 BurstSize 1
 BurstDelay 0.01
 PartLifeTime 0.9
@@ -17,7 +17,7 @@ Radius 0
 BindToEmitter 0
 ShiftX -60
 ShiftY 0
-Velocity 110
+Velocity 130
 VelocityVariation 30
 VelocityDir -0.342 -0.9397
 ScatterAngle 40 0
@@ -28,7 +28,7 @@ MotionOverLife 1 0.3 0
 MotionVariation 50
 SpinOverLife 1 0 0
 SpinVariation 20
-SizeOverLife 3 14 0 18 0.3 6 1
+SizeOverLife 3 18 0 24 0.3 8 1
 SizeVariation 20
 PartColor 3 1 0.95 0.6 1 0 1 0.55 0.1 0.9 0.45 0.8 0.15 0.05 0 1
 ReColor 0
