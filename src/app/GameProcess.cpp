@@ -97,6 +97,7 @@ int InitAfterWindow() {
   SetMusicPosition(ReadInt("Sound", "intro", 0));
   SetMusicVolume(config.player.musicVolume);
   SetEffectsVolume(config.player.soundVolume);
+  SetPreloadHook(10, PreloadSoundFolder);
   SeedRandom();
   if (g_options.demo == "scene") BuildSceneDemo();
   g_cursor = new SpriteCursor(Pic("_cursor"));

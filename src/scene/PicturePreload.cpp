@@ -43,6 +43,7 @@ void PreloadStones() {
   }
   for (int32_t b = 0; b < 13; ++b) {
     const std::string mark = kBonusMarkNames[b];
+    Pic("bags//" + mark);
     Pic("bags//" + mark + "_podves");
     Pic("bags//" + mark + "_");
     Pic("bags//" + mark + "_glow");
