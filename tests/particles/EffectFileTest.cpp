@@ -3,6 +3,8 @@
 #include "ParticleFixture.h"
 #include "particles/EffectFile.h"
 #include "particles/FXSprite.h"
+#include "render/CTextureBank.h"
+#include "scene/Pictures.h"
 
 using particletest::ParticleTest;
 
@@ -105,4 +107,20 @@ TEST_F(ParticleTest, CacheIsReadOnceUnlessLiveReloadIsOn) {
   Framework().fxLiveReload = true;
   sprite.LoadFX("one.fx");
   EXPECT_EQ(sprite.EmitterCount(), 3);
+}
+
+TEST_F(ParticleTest, LoadingStepsReadTheEffectsAndNumberTheirTextures) {
+  fx.Write("glow.fx", "Emitter Texture some/dir/glow.png");
+  fx.Write("notes.txt", "Emitter");
+  // Step 8 may come first: it reads the folder itself, loads every effect and clears it.
+  PreloadPictures(8);
+  EXPECT_EQ(ParticleSystem().EmitterCount(), 0);
+  PreloadPictures(9);
+  FXSprite sprite;
+  sprite.LoadFX("glow.fx");
+  ASSERT_EQ(sprite.EmitterCount(), 1);
+  // The texture goes by the last part of its name.
+  EXPECT_EQ(sprite.EmitterAt(0).textureId, TextureBank().ParticleTextureId("glow.png"));
+  sprite.LoadFX("notes.txt");  // only ".fx" files are cached
+  EXPECT_EQ(sprite.EmitterCount(), 1);
 }
