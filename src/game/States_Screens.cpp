@@ -37,17 +37,20 @@ void ShowLevelSplash(Game& game) {
                                        CachedPicture("level_no", true, 10, 15),
                                        p.lastEpisode * 10 + p.lastLevel);
   splash->SetParent(&game, 0);
+  splash->Start();
 }
 
 bool ShowSplash(Game& game, const std::string& name, int32_t childId) {
   auto* splash = new SplashSpoiler(Message(name), 400);
   splash->SetParent(&game, childId);
+  splash->Start();
   return true;
 }
 
 void ShowWearBonusText(Game& game) {
   auto* text = new BonusPlusTextSpoiler(Message("bonus_wear"), 400, 400, 300);
   text->SetParent(&game, 0);
+  text->Start();
 }
 
 bool ShowStatistics(Game&, int32_t) { return false; }
