@@ -20,7 +20,9 @@ FlashingSprite::FlashingSprite(PckResource* picture, int32_t x, int32_t y, int32
   QueueFlash();
 }
 
-FlashingSprite::~FlashingSprite() { show_->Kill(); }
+FlashingSprite::~FlashingSprite() {
+  show_->Kill();
+}
 
 void FlashingSprite::QueueFlash() {
   auto* in = new SSC_Appear();
@@ -45,7 +47,9 @@ RepeateSprite::RepeateSprite(PckResource* picture, int32_t x, int32_t y, int32_t
   show_->AddCommand(new SSC_Msg(kRoundDone, 0));
 }
 
-RepeateSprite::~RepeateSprite() { show_->Kill(); }
+RepeateSprite::~RepeateSprite() {
+  show_->Kill();
+}
 
 int32_t RepeateSprite::OnNotify(int32_t, int32_t, int32_t v2, int32_t) {
   if (v2 != kRoundDone) return 1;

@@ -28,5 +28,4 @@ void SSC_FrameMorph::Apply(int32_t, int32_t) {
 
 SSC_Forward::SSC_Forward(PckResource* picture) : SSC_FrameMorph(picture, 0, LastFrame(picture)) {}
 
-SSC_Backward::SSC_Backward(PckResource* picture)
-    : SSC_FrameMorph(picture, LastFrame(picture), 0) {}
+SSC_Backward::SSC_Backward(PckResource* picture) : SSC_FrameMorph(picture, LastFrame(picture), 0) {}

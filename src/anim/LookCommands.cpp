@@ -28,7 +28,9 @@ void SSC_Dissapear::Apply(int32_t step, int32_t duration) {
   if (target_) target_->SetAlpha(static_cast<int32_t>((1.0 - Fraction(step, duration)) * 255.0));
 }
 
-void SSC_AlphaFromTo::Prepare() { value_ = from_; }
+void SSC_AlphaFromTo::Prepare() {
+  value_ = from_;
+}
 
 void SSC_AlphaFromTo::Apply(int32_t step, int32_t duration) {
   value_ = from_ + (to_ - from_) * static_cast<float>(step) / static_cast<float>(duration);

@@ -36,7 +36,9 @@ void SSC_PositionMorph::Prepare() {
   endY_ = startY_ + y_;
 }
 
-void SSC_SpeedyMorph::Prepare() { ReadPosition(target_, startX_, startY_); }
+void SSC_SpeedyMorph::Prepare() {
+  ReadPosition(target_, startX_, startY_);
+}
 
 void SSC_SpeedyMorph::Apply(int32_t step, int32_t duration) {
   const double e = Ease(Fraction(step, duration));
@@ -49,9 +51,13 @@ double SSC_SinusMorphTo::Ease(double t) {
   return t - std::sin(t * 6.283185307) / 6.283185307;
 }
 
-double SSC_SpeedUpTo::Ease(double t) { return t * t; }
+double SSC_SpeedUpTo::Ease(double t) {
+  return t * t;
+}
 
-double SSC_SpeedDownTo::Ease(double t) { return std::sqrt(t); }
+double SSC_SpeedDownTo::Ease(double t) {
+  return std::sqrt(t);
+}
 
 void SSC_RoundMove::Prepare() {
   ReadPosition(target_, startX_, startY_);

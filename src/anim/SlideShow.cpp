@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-SSC_Complex::~SSC_Complex() { Stop(); }
+SSC_Complex::~SSC_Complex() {
+  Stop();
+}
 
 void SSC_Complex::AddCommand(SlideShowCommand* command) {
   if (!command) return;
@@ -71,7 +73,9 @@ void SSC_Complex::Stop() {
 
 void SSC_Complex::OnBegin() {}
 void SSC_Complex::OnCommandStart(SlideShowCommand*) {}
-void SSC_Complex::OnQueueEmpty() { Notify(0, 0, 0); }
+void SSC_Complex::OnQueueEmpty() {
+  Notify(0, 0, 0);
+}
 
 void SSC_Complex::Forget(SlideShowCommand* command) {
   if (current_ == command) current_ = nullptr;
@@ -83,14 +87,22 @@ void SSC_Complex::Discard(SlideShowCommand* command) {
   command->Kill();
 }
 
-SlideShow::SlideShow() { SetTarget(&sprite); }
-SlideShow::~SlideShow() { Stop(); }
+SlideShow::SlideShow() {
+  SetTarget(&sprite);
+}
+SlideShow::~SlideShow() {
+  Stop();
+}
 void SlideShow::OnBegin() {}
 void SlideShow::OnCommandStart(SlideShowCommand*) {}
 void SlideShow::OnQueueEmpty() {}
 
-SlideShowFX::SlideShowFX() { SetTarget(&sprite); }
-SlideShowFX::~SlideShowFX() { Stop(); }
+SlideShowFX::SlideShowFX() {
+  SetTarget(&sprite);
+}
+SlideShowFX::~SlideShowFX() {
+  Stop();
+}
 void SlideShowFX::OnBegin() {}
 void SlideShowFX::OnCommandStart(SlideShowCommand*) {}
 void SlideShowFX::OnQueueEmpty() {}

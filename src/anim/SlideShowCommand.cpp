@@ -20,7 +20,9 @@ bool SlideShowLongCommand::Start() {
   return false;
 }
 
-void SlideShowLongCommand::Stop() { step_ = 0; }
+void SlideShowLongCommand::Stop() {
+  step_ = 0;
+}
 
 void SlideShowLongCommand::Prepare() {}
 

@@ -16,7 +16,9 @@ std::vector<const FXSprite*>& LiveEffectSprites() {
 
 }  // namespace
 
-FXSprite::FXSprite() { LiveEffectSprites().push_back(this); }
+FXSprite::FXSprite() {
+  LiveEffectSprites().push_back(this);
+}
 
 FXSprite::~FXSprite() {
   ClearEffect();
@@ -40,7 +42,9 @@ void FXSprite::Draw(int32_t, int32_t, int32_t, int32_t) {
   DrawParticleLayer(layer_);
 }
 
-SpriteRect FXSprite::GetRect() { return SpriteRect{}; }
+SpriteRect FXSprite::GetRect() {
+  return SpriteRect{};
+}
 
 void FXSprite::SetPosition(int32_t x, int32_t y) {
   Sprite::SetPosition(x, y);

@@ -10,7 +10,9 @@ namespace {
 constexpr float kDegree = 3.14159265f / 180.0f;
 
 // ((random mod 20000) - 10000) / 10000: evenly between -1 and 1.
-float RandomUnit() { return static_cast<float>(std::rand() % 20000 - 10000) / 10000.0f; }
+float RandomUnit() {
+  return static_cast<float>(std::rand() % 20000 - 10000) / 10000.0f;
+}
 
 // v changed by up to p percent either way.
 float Variation(float v, int32_t percent) {

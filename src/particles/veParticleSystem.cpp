@@ -49,7 +49,9 @@ void veParticleSystem::Unregister(ParticleEmitter* emitter) {
 }
 
 // [stepping] ----------------------------------------------------------------------------------
-void veParticleSystem::Advance(float seconds) { stepTime_ = seconds; }
+void veParticleSystem::Advance(float seconds) {
+  stepTime_ = seconds;
+}
 
 void veParticleSystem::FinishStep() {
   advanced_ = true;
@@ -141,7 +143,9 @@ void veParticleSystem::WriteMesh() {
 }
 
 // [drawing] -----------------------------------------------------------------------------------
-void veParticleSystem::BeginSceneLayers() { anyLayerDrawn_ = false; }
+void veParticleSystem::BeginSceneLayers() {
+  anyLayerDrawn_ = false;
+}
 
 void veParticleSystem::DrawLayer(int layer) {
   auto inRange = [&](const ParticleGroup& g) {
@@ -161,7 +165,9 @@ void veParticleSystem::DrawLayer(int layer) {
 }
 
 // [device objects] ----------------------------------------------------------------------------
-void veParticleSystem::ReleaseDeviceResources() { mesh_.reset(); }
+void veParticleSystem::ReleaseDeviceResources() {
+  mesh_.reset();
+}
 
 void veParticleSystem::RecreateDeviceResources() {
   mesh_ = CreateRenderMesh(kMeshQuads * 4, kMeshQuads * 6);

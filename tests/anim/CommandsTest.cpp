@@ -32,25 +32,39 @@ struct StepCase {
   double last;
 };
 
-double Alpha(const PckSprite& s) { return s.Alpha(); }
-double X(const PckSprite& s) { return s.X(); }
-double Y(const PckSprite& s) { return s.Y(); }
-double ScaleX(const PckSprite& s) { return s.ScaleX(); }
-double Rotation(const PckSprite& s) { return s.Rotation(); }
+double Alpha(const PckSprite& s) {
+  return s.Alpha();
+}
+double X(const PckSprite& s) {
+  return s.X();
+}
+double Y(const PckSprite& s) {
+  return s.Y();
+}
+double ScaleX(const PckSprite& s) {
+  return s.ScaleX();
+}
+double Rotation(const PckSprite& s) {
+  return s.Rotation();
+}
 
 // The sprite starts at (100, 100) showing frame 0 of a 40 x 20 picture.
 const StepCase kCases[] = {
     {"Appear", [](PckResource*) { return new SSC_Appear(); }, 40, Alpha, 6, 255},
     {"Dissapear", [](PckResource*) { return new SSC_Dissapear(); }, 40, Alpha, 248, 0},
-    {"AlphaFromTo", [](PckResource*) { return new SSC_AlphaFromTo(100.0f, 200.0f); }, 4, Alpha, 125, 200},
-    {"ScaleFromTo", [](PckResource*) { return new SSC_ScaleFromTo(1.0, 2.0); }, 4, ScaleX, 1.25, 2.0},
-    {"ScaleFromToEX turns over", [](PckResource*) { return new SSC_ScaleFromToEX(1, 1, -1, 1); }, 2, ScaleX,
-     0.0, -1.0},
+    {"AlphaFromTo", [](PckResource*) { return new SSC_AlphaFromTo(100.0f, 200.0f); }, 4, Alpha, 125,
+     200},
+    {"ScaleFromTo", [](PckResource*) { return new SSC_ScaleFromTo(1.0, 2.0); }, 4, ScaleX, 1.25,
+     2.0},
+    {"ScaleFromToEX turns over", [](PckResource*) { return new SSC_ScaleFromToEX(1, 1, -1, 1); }, 2,
+     ScaleX, 0.0, -1.0},
     {"Stretch", [](PckResource*) { return new SSC_Stretch(); }, 4, ScaleX, 1.25, 1.0},
-    {"RotateFromTo", [](PckResource*) { return new SSC_RotateFromTo(0.0, 1.0); }, 4, Rotation, 0.25, 1.0},
-    {"Raskachivanie", [](PckResource*) { return new SSC_Raskachivanie(-1, 0.5f, 0.1f); }, 4, Rotation, -0.4,
-     0.1},
-    {"Pokachivanie", [](PckResource*) { return new SSC_Pokachivanie(1, 0.5f, 0.0f); }, 4, Rotation, 0.5, 0.0},
+    {"RotateFromTo", [](PckResource*) { return new SSC_RotateFromTo(0.0, 1.0); }, 4, Rotation, 0.25,
+     1.0},
+    {"Raskachivanie", [](PckResource*) { return new SSC_Raskachivanie(-1, 0.5f, 0.1f); }, 4,
+     Rotation, -0.4, 0.1},
+    {"Pokachivanie", [](PckResource*) { return new SSC_Pokachivanie(1, 0.5f, 0.0f); }, 4, Rotation,
+     0.5, 0.0},
     {"SinRotate", [](PckResource*) { return new SSC_SinRotate(3, 4, 0.0f, 1.0f); }, 4, Rotation,
      std::cos(3.1415927 / 4), -1.0},
     {"MorphTo", [](PckResource*) { return new SSC_MorphTo(300, 40); }, 3, X, 100, 300},
@@ -59,7 +73,8 @@ const StepCase kCases[] = {
     {"SpeedDownTo", [](PckResource*) { return new SSC_SpeedDownTo(200, 100); }, 4, X, 150, 200},
     {"SinusMorphTo", [](PckResource*) { return new SSC_SinusMorphTo(200, 100); }, 4, X, 109, 200},
     {"RoundMove", [](PckResource*) { return new SSC_RoundMove(300, 100, 0); }, 4, X, 80, 300},
-    {"RoundMove_Store", [](PckResource*) { return new SSC_RoundMove_Store(100, 300, 0); }, 4, Y, 80, 300},
+    {"RoundMove_Store", [](PckResource*) { return new SSC_RoundMove_Store(100, 300, 0); }, 4, Y, 80,
+     300},
     {"FrameMorph", [](PckResource* p) { return new SSC_FrameMorph(p, 2, 5); }, 4,
      [](const PckSprite& s) { return s.Frame(); }, 2, 5},
 };

@@ -38,7 +38,9 @@ std::vector<std::string> Summary() {
 }
 
 // DrawFrame opens and closes the scene itself.
-void DrawOneFrame() { DrawFrame(); }
+void DrawOneFrame() {
+  DrawFrame();
+}
 
 }  // namespace
 
@@ -46,8 +48,9 @@ TEST_F(ParticleTest, GroupsAreDrawnBetweenTheSpritesOfLowerAndHigherLayers) {
   for (const char* t : {"glow.png", "smoke.png", "low.png", "high.png"}) MakeParticleTexture(t);
   ASSERT_EQ(TextureBank().CreateBlankTexture("below", 8, 8), kTextureOk);
   ASSERT_EQ(TextureBank().CreateBlankTexture("above", 8, 8), kTextureOk);
-  WriteEffect("mid.fx", "Emitter Texture glow.png ParticlesPerEmit 2 EmitInterval 9 "
-                        "Emitter Texture smoke.png IsUseDarkShading 1 EmitInterval 9");
+  WriteEffect("mid.fx",
+              "Emitter Texture glow.png ParticlesPerEmit 2 EmitInterval 9 "
+              "Emitter Texture smoke.png IsUseDarkShading 1 EmitInterval 9");
   WriteEffect("low.fx", "Emitter Texture low.png ParticlesPerEmit 3 EmitInterval 9");
   WriteEffect("high.fx", "Emitter Texture high.png EmitInterval 9");
   PckResource belowPic, abovePic;

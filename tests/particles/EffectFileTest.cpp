@@ -61,8 +61,8 @@ TEST(EffectFileParse, KeysSetTheCurrentEmitterAndCurvesReplaceTheirDefaults) {
 }
 
 TEST(EffectFileParse, UnknownWordsAreSkippedAndReadingGoesOn) {
-  const auto defs = ParseEffectText(
-      "none Velocity 5 Emitter Velocty 7 Velocity 9 Bogus Radius 12", "odd.fx");
+  const auto defs =
+      ParseEffectText("none Velocity 5 Emitter Velocty 7 Velocity 9 Bogus Radius 12", "odd.fx");
   ASSERT_EQ(defs.size(), 1u);  // words before the first block set nothing
   EXPECT_FLOAT_EQ(defs[0].velocity, 9.0f);
   EXPECT_FLOAT_EQ(defs[0].radius, 12.0f);
