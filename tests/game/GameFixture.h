@@ -71,6 +71,7 @@ class GameTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    SetInputMode(0);
     DestroyAllActors();
     ClearRegions();
     Game::SetPaused(false);
@@ -83,10 +84,16 @@ class GameTest : public ::testing::Test {
   // Writes the levels file (one episode of `rows` rows and two levels unless told
   // otherwise), loads the configuration and starts a new game at 1-1.
   void Start(int rows, const std::string& level1 = "", const std::string& more = "") {
-    dir_.Write("program/vm_levels.ini",
+    // The levels file is copied to the per-user folder on first use: both are written.
+    const std::string levels =
                "[GameGlobal]\nepisodemax=1\n[episode1]\nrows=" + std::to_string(rows) +
                    "\nlevelmax=2\nfonno=1\nmusic=0\nsorokade=1\n" + LevelSection(1, 1, level1) +
-                   LevelSection(1, 2, "") + more);
+                   LevelSection(1, 2, "") + more;
+    dir_.Write("program/vm_levels.ini", levels);
+    dir_.Write("user/vm_levels.ini", levels);
+    ClearSettingsCache();
+    DestroyConfig();
+    ASSERT_TRUE(SetSettingsFile(kMainSettingsFile, false));
     ASSERT_TRUE(Config().LoadAll());
     log = new MessageLog();
     TheGame().SetParent(log, 2);
@@ -153,6 +160,7 @@ class GameTest : public ::testing::Test {
   }
   void MoveMouse(int32_t x, int32_t y) {
     intptr_t result = 0;
+    SetInputMode(kInputMouse);
     InputHook(platform::WindowMessage{platform::WM_MOUSEMOVE, 0,
                                       static_cast<intptr_t>((y << 16) | x)},
               result);
