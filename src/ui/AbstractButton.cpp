@@ -9,8 +9,12 @@
 void AbstractButton::ReleasedLook() {}
 void AbstractButton::PressedLook() {}
 
-void AbstractButton::SetPointSound(const std::string& name) { pointSound_ = LoadEffect(name); }
-void AbstractButton::SetClickSound(const std::string& name) { clickSound_ = LoadEffect(name); }
+void AbstractButton::SetPointSound(const std::string& name) {
+  pointSound_ = LoadEffect(name);
+}
+void AbstractButton::SetClickSound(const std::string& name) {
+  clickSound_ = LoadEffect(name);
+}
 
 void AbstractButton::PlayPointSound() const {
   if (pointSound_ != 0) PlayEffect(pointSound_);
@@ -63,9 +67,7 @@ void AbstractButton::Refresh() {
 // releasing outside does nothing.
 int32_t AbstractButton::OnMouse(int32_t event, int32_t) {
   switch (event) {
-    case kEventEnter:
-      pressed_ = pressed_ && Mouse().leftDown;
-      break;
+    case kEventEnter: pressed_ = pressed_ && Mouse().leftDown; break;
     case kEventLeave: break;
     case kEventLeftDown:
       if (hovered_) PressedLook();

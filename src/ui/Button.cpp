@@ -16,8 +16,7 @@ Button::Button(PckResource* picture, int32_t layer) : picture_(picture), show_(n
   Place(layer);
 }
 
-Button::Button(PckResource* picture, int32_t x, int32_t y, int32_t layer)
-    : Button(picture, layer) {
+Button::Button(PckResource* picture, int32_t x, int32_t y, int32_t layer) : Button(picture, layer) {
   show_->AddCommand(new SSC_Move(x, y));
 }
 
@@ -27,10 +26,18 @@ Button::~Button() {
   show_->Kill();
 }
 
-void Button::ReleasedLook() { ShowLook(kLookHovered); }
-void Button::PressedLook() { ShowLook(kLookPressed); }
-Sprite* Button::GetSprite() { return &show_->sprite; }
-void Button::ShowLook(int32_t look) { show_->AddCommand(new SSC_SetPck(picture_, look)); }
+void Button::ReleasedLook() {
+  ShowLook(kLookHovered);
+}
+void Button::PressedLook() {
+  ShowLook(kLookPressed);
+}
+Sprite* Button::GetSprite() {
+  return &show_->sprite;
+}
+void Button::ShowLook(int32_t look) {
+  show_->AddCommand(new SSC_SetPck(picture_, look));
+}
 
 ComplexButton::ComplexButton(PckResource* main, PckResource* overlay, PckResource* highlight,
                              int32_t layer)
@@ -74,7 +81,9 @@ void ComplexButton::PressedLook() {
   SetHighlightFrame(1);
 }
 
-Sprite* ComplexButton::GetSprite() { return &mainShow_->sprite; }
+Sprite* ComplexButton::GetSprite() {
+  return &mainShow_->sprite;
+}
 
 void ComplexButton::ShowLook(int32_t look) {
   mainShow_->AddCommand(new SSC_SetPck(main_, look));

@@ -11,12 +11,16 @@ constexpr int32_t kGroupShowId = 1;
 constexpr int32_t kBaseHeight = 15;
 constexpr float kHeightFactor = 1.1f;
 
-int32_t RectWidth(const SpriteRect& r) { return r.right - r.left + 1; }
-int32_t RectHeight(const SpriteRect& r) { return r.bottom - r.top + 1; }
+int32_t RectWidth(const SpriteRect& r) {
+  return r.right - r.left + 1;
+}
+int32_t RectHeight(const SpriteRect& r) {
+  return r.bottom - r.top + 1;
+}
 }  // namespace
 
-ButtonBox::ButtonBox(PckResource* font, const std::vector<std::string>& texts, int32_t x,
-                     int32_t y, int32_t layer, int32_t highlighted, uint32_t eventMask,
+ButtonBox::ButtonBox(PckResource* font, const std::vector<std::string>& texts, int32_t x, int32_t y,
+                     int32_t layer, int32_t highlighted, uint32_t eventMask,
                      const WidgetColour& normal, const WidgetColour& highlight)
     : hovered_(highlighted), normal_(normal), highlight_(highlight) {
   Layout(font, texts, x, y, layer, eventMask);
@@ -60,9 +64,10 @@ void ButtonBox::Layout(PckResource* font, const std::vector<std::string>& texts,
         static_cast<float>(RectHeight(items_[static_cast<size_t>(n - 2)]->GetRect()));
     height += static_cast<int32_t>(kHeightFactor * wordHeight);
   }
-  for (int32_t i = 0; i < n; ++i)
-    Sprites().AddMember(items_[static_cast<size_t>(i)].get(), xs[static_cast<size_t>(i)] -
-                                                                  rowWidth / 2, 0);
+  for (int32_t i = 0; i < n; ++i) {
+    const auto at = static_cast<size_t>(i);
+    Sprites().AddMember(items_[at].get(), xs[at] - rowWidth / 2, 0);
+  }
   Sprites().SetPosition(x, y);
   SetRect(x, y, x + rowWidth, y + height);
 }

@@ -29,7 +29,9 @@ int32_t ButtonFlag::OnMouse(int32_t event, int32_t) {
   return 1;
 }
 
-Sprite* ButtonFlag::GetSprite() { return &show_->sprite; }
+Sprite* ButtonFlag::GetSprite() {
+  return &show_->sprite;
+}
 
 void ButtonFlag::ShowLook(int32_t) {
   if (checked_) {

@@ -2,7 +2,9 @@
 #include "ui/ButtonLabel.h"
 
 namespace {
-void Tint(TextLabel& label, const WidgetColour& c) { label.SetColorF(c.red, c.green, c.blue); }
+void Tint(TextLabel& label, const WidgetColour& c) {
+  label.SetColorF(c.red, c.green, c.blue);
+}
 }  // namespace
 
 ButtonLabel::ButtonLabel(PckResource* font, const std::string& text, int32_t layer, int32_t x,
@@ -18,7 +20,9 @@ ButtonLabel::ButtonLabel(PckResource* font, const std::string& text, int32_t lay
   Place(layer);
 }
 
-Sprite* ButtonLabel::GetSprite() { return &label_; }
+Sprite* ButtonLabel::GetSprite() {
+  return &label_;
+}
 
 void ButtonLabel::ShowLook(int32_t look) {
   Tint(label_, look != kLookNormal ? hoveredColour_ : normalColour_);

@@ -22,8 +22,8 @@ constexpr int32_t kCharBackspace = 8;
 constexpr int32_t kCharEnter = 13;
 }  // namespace
 
-EditBox::EditBox(PckResource* font, const std::string& text, int32_t x, int32_t y,
-                 int32_t layer, int32_t maxLength, int32_t alignment)
+EditBox::EditBox(PckResource* font, const std::string& text, int32_t x, int32_t y, int32_t layer,
+                 int32_t maxLength, int32_t alignment)
     : text_(text), font_(font), cursor_(new SlideShow()), maxLength_(maxLength) {
   cursor_->SetParent(this, kCursorId);
   label_.SetFont(font_);

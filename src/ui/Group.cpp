@@ -11,7 +11,9 @@ constexpr int32_t kSlideTicks = 16;
 constexpr float kSlideOutFactor = 1.2f;
 }  // namespace
 
-Group::Group() : groupShow_(new SlideShow()) { groupShow_->SetTarget(&groupSprite_); }
+Group::Group() : groupShow_(new SlideShow()) {
+  groupShow_->SetTarget(&groupSprite_);
+}
 
 Group::~Group() {
   groupShow_->Stop();

@@ -11,8 +11,8 @@ namespace {
 constexpr uint32_t kLineEventMask = kEventLeftUp;
 }  // namespace
 
-ListBox::ListBox(PckResource* font, const std::vector<std::string>& texts, int32_t layer,
-                 int32_t x, int32_t y, const WidgetColour& normal, const WidgetColour& selected,
+ListBox::ListBox(PckResource* font, const std::vector<std::string>& texts, int32_t layer, int32_t x,
+                 int32_t y, const WidgetColour& normal, const WidgetColour& selected,
                  int32_t selectedIndex, int32_t spacing)
     : selected_(selectedIndex),
       normal_(normal),

@@ -18,8 +18,12 @@ constexpr int32_t kTrackRegion = 1;
 constexpr uint32_t kTrackEventMask = 1048;
 constexpr int32_t kStep = 10;
 
-int32_t Width(const PckResource* p) { return p ? p->FrameWidth(0) : 0; }
-int32_t Height(const PckResource* p) { return p ? p->FrameHeight(0) : 0; }
+int32_t Width(const PckResource* p) {
+  return p ? p->FrameWidth(0) : 0;
+}
+int32_t Height(const PckResource* p) {
+  return p ? p->FrameHeight(0) : 0;
+}
 }  // namespace
 
 Slider::Slider(PckResource* knob, PckResource* track, PckResource* plus, PckResource* minus,
@@ -57,11 +61,17 @@ Slider::~Slider() {
   minus_->Kill();
 }
 
-Sprite* Slider::GetSprite() { return &knobShow_->sprite; }
+Sprite* Slider::GetSprite() {
+  return &knobShow_->sprite;
+}
 
-void Slider::SetKnobFrame(int32_t frame) { knobShow_->AddCommand(new SSC_SetPck(knob_, frame)); }
+void Slider::SetKnobFrame(int32_t frame) {
+  knobShow_->AddCommand(new SSC_SetPck(knob_, frame));
+}
 
-void Slider::ShowLook(int32_t look) { SetKnobFrame(look != kLookNormal ? 1 : 0); }
+void Slider::ShowLook(int32_t look) {
+  SetKnobFrame(look != kLookNormal ? 1 : 0);
+}
 
 int32_t Slider::OnMouse(int32_t event, int32_t) {
   switch (event) {
@@ -130,8 +140,8 @@ void Slider::ShiftKnobY(int32_t a) {
 
 void Slider::MoveButton(Button* button, int32_t dx, int32_t dy) {
   const Sprite* sprite = button->GetSprite();
-  button->Show()->AddCommand(new SSC_Move(static_cast<int32_t>(sprite->X()) + dx,
-                                          static_cast<int32_t>(sprite->Y()) + dy));
+  button->Show()->AddCommand(
+      new SSC_Move(static_cast<int32_t>(sprite->X()) + dx, static_cast<int32_t>(sprite->Y()) + dy));
 }
 
 void Slider::MovePlus(int32_t dx, int32_t dy) {

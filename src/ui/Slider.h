@@ -11,8 +11,8 @@ class SlideShow;
 class Slider : public AbstractButton {
  public:
   // The track's and the knob's vertical centre is y; the buttons stand at the track's ends.
-  Slider(PckResource* knob, PckResource* track, PckResource* plus, PckResource* minus,
-         int32_t x, int32_t y, int32_t layer);
+  Slider(PckResource* knob, PckResource* track, PckResource* plus, PckResource* minus, int32_t x,
+         int32_t y, int32_t layer);
   ~Slider() override;
 
   int32_t OnMouse(int32_t event, int32_t regionId) override;

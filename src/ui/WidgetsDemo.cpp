@@ -42,7 +42,9 @@ void Sounds(AbstractButton* button) {
   button->SetClickSound("button_click");
 }
 
-void MoveShow(SlideShow* show, int32_t x, int32_t y) { show->AddCommand(new SSC_Move(x, y)); }
+void MoveShow(SlideShow* show, int32_t x, int32_t y) {
+  show->AddCommand(new SSC_Move(x, y));
+}
 
 class WidgetsDemo;
 WidgetsDemo* g_demo = nullptr;
@@ -99,8 +101,7 @@ void WidgetsDemo::BuildButtons(PckResource* font) {
   MoveShow(complex->OverlayShow(), 360, 510);
   complex->Highlight()->Show()->sprite.SetPosition(360, 510);
 
-  auto* word = new ButtonLabel(font, "Text button", kLayer, 120, 80, kCream, kGold,
-                               kAlignTopLeft);
+  auto* word = new ButtonLabel(font, "Text button", kLayer, 120, 80, kCream, kGold, kAlignTopLeft);
   word->SetParent(this, kWord);
   Sounds(word);
 }

@@ -81,8 +81,8 @@ TEST_F(EditBoxTest, TextNeverGrowsBeyondTheMaximumLength) {
 TEST_F(EditBoxTest, OnlyLettersAndDigitsOfTheCodePageAreInserted) {
   EditBox* box = Make("", 100);
   const unsigned char accepted[] = {'a', 'Z', '7', 0xE9, 0xC0, 0xFF, 0x8A, 0x9C, 0xB5, 0xDF};
-  const unsigned char refused[] = {' ', '.', '-', '_', '!', 0xD7, 0xF7, 0xA9, 0x80,
-                                   0xA0, 0xBF, 9, 27, 127, 1};
+  const unsigned char refused[] = {' ',  '.',  '-',  '_', '!', 0xD7, 0xF7, 0xA9,
+                                   0x80, 0xA0, 0xBF, 9,   27,  127,  1};
   for (unsigned char c : refused) Char(c);
   EXPECT_EQ(box->Text(), "");
   std::string expected;

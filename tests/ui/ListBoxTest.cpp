@@ -14,8 +14,7 @@ const char* const kSizeError = "Error: current num > list size";
 class ListBoxTest : public UiTest {
  protected:
   ListBox* Make(std::vector<std::string> texts, int32_t selected, int32_t spacing = 0) {
-    auto* box = new ListBox(font.get(), texts, 40, 300, 100, kNormal, kSelected, selected,
-                            spacing);
+    auto* box = new ListBox(font.get(), texts, 40, 300, 100, kNormal, kSelected, selected, spacing);
     box->SetParent(owner, 4);
     return box;
   }

@@ -108,8 +108,7 @@ void UiTest::StartButtonSounds() {
 }
 
 int UiTest::Plays(const std::string& name) const {
-  return platform::headless::Audio().Count("play " + soundDir_->Path() + "/snd/" + name +
-                                           ".wav");
+  return platform::headless::Audio().Count("play " + soundDir_->Path() + "/snd/" + name + ".wav");
 }
 
 }  // namespace uitest
