@@ -13,6 +13,8 @@
 #include "framework/Process.h"
 #include "framework/Settings.h"
 #include "platform/Platform.h"
+#include "particles/ParticlesDemo.h"
+#include "particles/veParticleSystem.h"
 #include "render/QDraw.h"
 #include "config/GameConfig.h"
 #include "scene/Actor.h"
@@ -86,6 +88,12 @@ int InitAfterWindow() {
     platform::DesktopServices().MessageBox("Error", "DirectX initialization error.");
     return 0;
   }
+  if (!StartParticleSystem()) {
+    platform::DesktopServices().MessageBox(
+        "Error", "Error in particle system. Please contact support to obtain more info.");
+    return 0;
+  }
+  SetParticleStepper(StepParticles);
   SeedRandom();
   FrameworkStart();
   SetTicksPerSecond(80);
@@ -100,6 +108,7 @@ int InitAfterWindow() {
   SetPreloadHook(10, PreloadSoundFolder);
   SeedRandom();
   if (g_options.demo == "scene") BuildSceneDemo();
+  if (g_options.demo == "particles") BuildParticlesDemo();
   g_cursor = new SpriteCursor(Pic("_cursor"));
   InstallCursor(g_cursor, 0, 0);
   return 1;
@@ -140,6 +149,9 @@ int Shutdown() {
   StopSound();
   FrameworkStop();
   if (g_options.demo == "scene") DestroySceneDemo();
+  if (g_options.demo == "particles") DestroyParticlesDemo();
+  SetParticleStepper(nullptr);
+  ReleaseParticleSystem();
   ReleaseRenderer();
   return 1;
 }
