@@ -1,0 +1,83 @@
+// One move as the player makes it: the mouse released over a free hook reaches the Game
+// through the input hook and the field's hit regions, and the field dump before and after
+// shows the stone placed and the rows pushed. Runs on the generated pictures, so that the
+// stones have the sizes their hit regions take.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/InputEvents.h"
+#include "framework/StateDumps.h"
+#include "game/GameFixture.h"
+#include "scene/Sprite.h"
+
+using gametest::GameTest;
+
+namespace {
+class GameMoveTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    const char* data = std::getenv("VELLOMIR_TEST_DATA");
+    if (!data || !std::filesystem::exists(std::string(data) + "/pic"))
+      GTEST_SKIP() << "generated data not built";
+    for (const char* folder : {"pic", "fx", "sound"})
+      std::filesystem::create_directory_symlink(std::string(data) + "/" + folder, folder);
+  }
+
+  void Click(int32_t x, int32_t y) {
+    intptr_t result = 0;
+    MoveMouse(x, y);
+    InputHook(platform::WindowMessage{platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, 0}, result);
+    InputHook(platform::WindowMessage{platform::WM_LBUTTONUP, 0, 0}, result);
+  }
+
+  // A frame of the loop as far as the game sees it: input delivered, then one tick.
+  void Frame() {
+    MergeNewborn();
+    DeliverInputEvents();
+    UpdatePass();
+    MergeNewborn();
+    Sweep();
+  }
+
+  // The dump's row lines, without the state line and the gun line.
+  static std::vector<std::string> DumpRows(const std::string& dump) {
+    std::vector<std::string> rows;
+    size_t at = dump.find('\n') + 1;
+    while (at < dump.size()) {
+      size_t end = dump.find('\n', at);
+      std::string line = dump.substr(at, end - at);
+      if (line.rfind("gun ", 0) == 0) break;
+      rows.push_back(line);
+      at = end + 1;
+    }
+    return rows;
+  }
+};
+}  // namespace
+
+TEST_F(GameMoveTest, ClickOnAHookPlacesTheStoneAndPushesTheRows) {
+  Start(2);
+  SetField({"RGh", "GBh"});
+  SetGun(0, kBonusNone, 2, kBonusNone);
+  Settle();
+  const std::string before = DumpState("field");
+  ASSERT_EQ(DumpRows(before)[0].substr(0, 6), "R G _ ") << before;
+
+  const SpriteRect hook = game().Grid().At(0, 2)->StoneSprite().GetRect();
+  ASSERT_LT(hook.left, hook.right) << "the hook has no picture";
+  Click((hook.left + hook.right) / 2, (hook.top + hook.bottom) / 2);
+  Frame();
+  EXPECT_EQ(State(), "GS_Moving");
+  for (int i = 0; i < 600; ++i) Frame();
+
+  const std::string after = DumpState("field");
+  EXPECT_NE(after.find("state GS_Selecting"), std::string::npos) << after;
+  // The blue stone hangs where the hook was, and the rows moved one place to the right.
+  const std::vector<std::string> rows = DumpRows(after);
+  EXPECT_EQ(rows[0].substr(2, 8), "R G B _ ") << after;
+  EXPECT_EQ(rows[1].substr(2, 6), "G B _ ") << after;
+  EXPECT_NE(after.find("gun G  next "), std::string::npos) << after;
+}
