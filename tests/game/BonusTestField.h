@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/Process.h"
 #include "game/Basket.h"
 #include "game/BonusEffects.h"
 #include "game/FieldTypes.h"
 #include "game/Platform.h"
 #include "game/PlatformGrid.h"
+#include "particles/EffectCache.h"
 #include "scene/Actor.h"
 
 namespace bonustest {
@@ -39,8 +41,19 @@ inline StoneKind KindOfChar(char c) {
 
 class FieldTest : public ::testing::Test {
  protected:
-  void SetUp() override { DestroyAllActors(); }
-  void TearDown() override { DestroyAllActors(); }
+  // Effects come from the shipped effect files.
+  void SetUp() override {
+    DestroyAllActors();
+    savedFxPath_ = Framework().fxPath;
+    Framework().fxPath = std::string(VM_SOURCE_DATA_DIR) + "/fx/";
+    ClearEffectCache();
+    LoadEffectCache();
+  }
+  void TearDown() override {
+    DestroyAllActors();
+    ClearEffectCache();
+    Framework().fxPath = savedFxPath_;
+  }
 
   // Rows shorter than 15 places are filled up with empty places.
   void Build(const std::vector<std::string>& rows) {
@@ -80,7 +93,21 @@ class FieldTest : public ::testing::Test {
     }
   }
 
+  // Actors alive once the appear animations of the build have ended.
+  static int LiveActors() {
+    MergeNewborn();
+    Sweep();
+    return CountActors();
+  }
+  static int SettledActors() {
+    Tick(40);
+    return LiveActors();
+  }
+
   PlatformGrid grid;
+
+ private:
+  std::string savedFxPath_;
 };
 
 // A group of one seed cell, as the match pass hands it over.
