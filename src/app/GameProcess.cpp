@@ -24,6 +24,7 @@
 #include "scene/Sprite.h"
 #include "scene/SpriteCursor.h"
 #include "sound/Sound.h"
+#include "ui/WidgetsDemo.h"
 
 namespace app {
 
@@ -109,6 +110,7 @@ int InitAfterWindow() {
   SeedRandom();
   if (g_options.demo == "scene") BuildSceneDemo();
   if (g_options.demo == "particles") BuildParticlesDemo();
+  if (g_options.demo == "widgets") BuildWidgetsDemo();
   g_cursor = new SpriteCursor(Pic("_cursor"));
   InstallCursor(g_cursor, 0, 0);
   return 1;
