@@ -8,7 +8,7 @@
 #include "game/Ice.h"
 #include "particles/FXSprite.h"
 
-using bonustest::FieldTest;
+using bonustest::BonusFieldTest;
 using bonustest::Rewards;
 
 TEST(BonusBurstNameTest, NamesFollowTheBonusItsLevelAndTheBasket) {
@@ -37,10 +37,10 @@ TEST(BonusBurstNameTest, NamesFollowTheBonusItsLevelAndTheBasket) {
   }
 }
 
-class BonusBurstTest : public FieldTest {
+class BonusBurstTest : public BonusFieldTest {
  protected:
   void SetUp() override {
-    FieldTest::SetUp();
+    BonusFieldTest::SetUp();
     levels.fill(-1);
   }
   BonusLevels levels{};

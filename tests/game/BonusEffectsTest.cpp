@@ -10,7 +10,7 @@
 #include "game/BonusEffects.h"
 #include "game/Ice.h"
 
-using bonustest::FieldTest;
+using bonustest::BonusFieldTest;
 using bonustest::Group;
 using bonustest::Rewards;
 using Cells = std::set<std::pair<int32_t, int32_t>>;
@@ -23,7 +23,7 @@ const std::vector<std::string> kFull = {
     "456701234567012", "567012345670123", "670123456701234",
 };
 
-class BonusEffectsTest : public FieldTest {
+class BonusEffectsTest : public BonusFieldTest {
  protected:
   // Applies the bonus of a one-stone group at (row, column) and returns the cells it added.
   std::vector<std::pair<int32_t, int32_t>> Burst(int32_t row, int32_t column, BonusKind bonus,

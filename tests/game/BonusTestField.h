@@ -39,7 +39,7 @@ inline StoneKind KindOfChar(char c) {
   return kEmpty;
 }
 
-class FieldTest : public ::testing::Test {
+class BonusFieldTest : public ::testing::Test {
  protected:
   // Effects come from the shipped effect files.
   void SetUp() override {
