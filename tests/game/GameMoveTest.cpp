@@ -10,6 +10,7 @@
 #include "framework/InputEvents.h"
 #include "framework/StateDumps.h"
 #include "game/GameFixture.h"
+#include "scene/Pictures.h"
 #include "scene/Sprite.h"
 
 using gametest::GameTest;
@@ -24,6 +25,12 @@ class GameMoveTest : public GameTest {
       GTEST_SKIP() << "generated data not built";
     for (const char* folder : {"pic", "fx", "sound"})
       std::filesystem::create_directory_symlink(std::string(data) + "/" + folder, folder);
+    // Pictures asked for by earlier tests without the data are cached as missing.
+    ClearPictureCache();
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    ClearPictureCache();
   }
 
   void Click(int32_t x, int32_t y) {
