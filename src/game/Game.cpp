@@ -13,6 +13,7 @@
 #include "game/Decorations.h"
 #include "game/FieldAttachment.h"
 #include "game/GameDump.h"
+#include "game/MovePreview.h"
 #include "game/Platform.h"
 #include "game/PlatformGrid.h"
 #include "game/PlatformShoot.h"
@@ -66,6 +67,8 @@ Game::Game() {
   killBlack_ = std::make_unique<GS_KillBlack>(*this);
   intelliShift_ = std::make_unique<GS_IntelliShift>(*this);
 #endif
+  movePreview_ = std::make_unique<::MovePreview>(*this);
+  preview_ = movePreview_.get();
   RegisterGameDumps(*this);
 }
 

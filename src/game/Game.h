@@ -17,6 +17,7 @@
 #include "game/States_Shoot.h"
 #include "scene/Actor.h"
 
+class MovePreview;
 class PlatformGrid;
 class PlatformShoot;
 class Bag;
@@ -160,6 +161,7 @@ class Game : public Actor {
   int32_t bonusGeneration = 0;
   std::array<bool, 9> bonusArmed{};
 
+  // The field's move preview is built with the Game; another may be put in its place.
   void SetMovePreview(SelectingPreview* preview) { preview_ = preview; }
   SelectingPreview* MovePreview() const { return preview_; }
   void SetMenuLink(GameMenuLink* menu) { menu_ = menu; }
@@ -216,6 +218,7 @@ class Game : public Actor {
   std::array<bool, 12> colourPresent_{};
   bool matchedInChain_ = false;
   int32_t moveColour_ = 0;
+  std::unique_ptr<::MovePreview> movePreview_;
   SelectingPreview* preview_ = nullptr;
   GameMenuLink* menu_ = nullptr;
 };

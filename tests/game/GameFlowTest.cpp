@@ -4,6 +4,7 @@
 
 #include "framework/StateDumps.h"
 #include "game/Counters.h"
+#include "game/MovePreview.h"
 #include "game/Scoring.h"
 #include "game/Timers.h"
 #include "game/GameFixture.h"
@@ -231,4 +232,20 @@ TEST_F(GameTest, FieldDumpShowsTheRowsAndTheGun) {
   EXPECT_NE(dump.find("K B9. "), std::string::npos) << dump;
   EXPECT_NE(dump.find("gun B  next G8"), std::string::npos) << dump;
   EXPECT_NE(DumpState("score").find("lives 3\n"), std::string::npos);
+}
+
+// Anything in column 12, a hook included, is a danger: the warning takes over the loop and
+// the hooks near the end glow; without danger the warning goes again.
+TEST_F(GameTest, HookInColumn12StartsTheWarning) {
+  Start(3);
+  SetField({"RGRGRGRGRGRGh", "GBh", "BGh"});
+  game().SetState(game().Selecting());
+  EXPECT_TRUE(game().Selecting().Warning());
+  auto* preview = dynamic_cast<MovePreview*>(game().MovePreview());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->WarningCount(), 1);
+  SetField({"RGRGRGRGRGRh", "GBh", "BGh"});
+  game().SetState(game().Selecting());
+  EXPECT_FALSE(game().Selecting().Warning());
+  EXPECT_EQ(preview->WarningCount(), 0);
 }
