@@ -9,10 +9,13 @@
 
 #include "config/GameConfig.h"
 #include "game/Bag.h"
+#include "game/Basket.h"
+#include "game/BlockerBar.h"
 #include "game/Counters.h"
 #include "game/Decorations.h"
 #include "game/FieldAttachment.h"
 #include "game/GameDump.h"
+#include "game/Ice.h"
 #include "game/MovePreview.h"
 #include "game/Platform.h"
 #include "game/PlatformGrid.h"
@@ -264,7 +267,7 @@ void Game::RestartLevel() {
     SetState(shootStart_);
     return;
   }
-  grid_->activeBlockers = 0;
+  RemoveAllBlockers(*grid_);
   for (Platform* p : grid_->Platforms()) {
     if (p->Kind() == kEmpty) continue;
     p->ClearLinks();
@@ -305,11 +308,9 @@ int32_t Game::FlyAwayAll() {
 void Game::TearDownField() {
   for (Platform* p : grid_->Platforms()) p->Kill();
   grid_->ClearCells();
-  grid_->activeBlockers = 0;
-  for (FieldAttachment* a : grid_->baskets) a->RemoveFromField();
-  for (FieldAttachment* a : grid_->ices) a->RemoveFromField();
-  grid_->baskets.clear();
-  grid_->ices.clear();
+  RemoveAllBlockers(*grid_);
+  DestroyAllBaskets(*grid_);
+  DestroyAllIce(*grid_);
 }
 
 const char* Game::StateName() const {

@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "game/Bag.h"
+#include "game/BlockerBar.h"
 #include "game/Counters.h"
 #include "game/Decorations.h"
 #include "game/Game.h"
@@ -39,7 +40,7 @@ void GS_SplashLevel::Enter() {
     RewardWornItems();
   }
   config.player.levelSession = 2;
-  game_.Grid().activeBlockers = 0;
+  RemoveAllBlockers(game_.Grid());
   game_.Background().LevelEnd();
   std::string splash = "leveldone";
   if (!MoreLevels()) {

@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "game/Counters.h"
+#include "game/Basket.h"
 #include "game/BonusDrop.h"
 #include "game/Decorations.h"
 #include "game/FieldBuild.h"
@@ -122,6 +123,7 @@ void GS_LevelStart::Enter() {
 
 void GS_LevelStart::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
   if (childId != kChildPlatform && childId != kChildGun) return;
-  // Baskets (width 3, "basketsmax" of them) are placed by the field's code once it has them.
-  if (CountDown()) game_.SetState(game_.Mark());
+  if (!CountDown()) return;
+  for (int32_t i = 0; i < Config().level.basketsmax; ++i) PlaceBasket(game_.Grid(), 3);
+  game_.SetState(game_.Mark());
 }

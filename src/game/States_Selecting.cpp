@@ -4,6 +4,7 @@
 
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
+#include "game/BlockerBar.h"
 #include "game/Game.h"
 #include "game/Platform.h"
 #include "game/PlatformGrid.h"
@@ -42,7 +43,8 @@ void GS_Selecting::Enter() {
   game_.Grid().ClearAllMarks();
   bool danger = false;
   if (CheckLevelEnd(danger)) return;
-  // Blockers are removed and aged by the field's code (one colour left, then ageing).
+  if (game_.Grid().OneColourLeft()) RemoveAllBlockers(game_.Grid());
+  AgeBlockers(game_.Grid());
   game_.Score().TurnStart();
   game_.UnlockInput();
   ClearHighlight();

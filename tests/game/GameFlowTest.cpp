@@ -249,3 +249,11 @@ TEST_F(GameTest, HookInColumn12StartsTheWarning) {
   EXPECT_FALSE(game().Selecting().Warning());
   EXPECT_EQ(preview->WarningCount(), 0);
 }
+
+TEST_F(GameTest, LevelStartPlacesItsBasketsAndALostLifeTakesThemAway) {
+  Start(3, "basketsmax=1");
+  EXPECT_EQ(game().Grid().baskets.size(), 1u);
+  game().TearDownField();
+  EXPECT_TRUE(game().Grid().baskets.empty());
+  EXPECT_TRUE(game().Grid().Platforms().empty());
+}
