@@ -117,8 +117,9 @@ void HandleCellClick(Game& game, int32_t cell) {
 
   Platform* platform = game.Grid().At(CellFromLinear(cell, game.Grid().Rows()));
   const CellIndex at = platform->Cell();
-  const int32_t x = CellCentreX(at.column);
-  const int32_t y = CellCentreY(at.row);
+  // The flight ends where the platform draws its stone picture.
+  const int32_t x = CellCentreX(at.column) + kStonePictureOffsetX;
+  const int32_t y = CellCentreY(at.row) + kStonePictureOffsetY;
   game.SetMoveColour(kind);
   platform->SetMoveMark(2);
   game.SetMatchedInChain(false);
