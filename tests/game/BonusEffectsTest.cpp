@@ -8,7 +8,9 @@
 
 #include "BonusTestField.h"
 #include "game/BonusEffects.h"
+#include "game/BonusMatchLink.h"
 #include "game/Ice.h"
+#include "game/Matching.h"
 
 using bonustest::BonusFieldTest;
 using bonustest::Group;
@@ -233,4 +235,24 @@ TEST_F(BonusEffectsTest, IceBonusCoversFreeColourStonesAroundIt) {
   icePower = 2;
   Burst(3, 7, kBonusIce, 3);
   EXPECT_EQ(grid.ices.size(), 2u);
+}
+
+TEST_F(BonusEffectsTest, TheMatchPassTakesTheBombsCellsButNotTheBasketsThroughTheLink) {
+  Build({"000.", "1111", "2222"});
+  MakeBasket(2, 0);
+  At(0, 0).SetMoveMark(2);  // the player's stone makes the group mixed
+  At(0, 1).SetBonus(kBonusBombVer);
+  At(0, 2).SetBonus(kBonusLife);
+  levels.fill(-1);
+  levels[kBonusBombVer] = 7;
+  BonusMatchLink link(rewards, levels, icePower);
+  MatchResult result = FindMatches(grid, &link);
+  ASSERT_TRUE(result.any);
+  // The group of three plus (1, 1); the basket's (2, 1) stays behind its wall.
+  Cells burst;
+  for (int32_t i = 0; i < kFieldCells; ++i) {
+    if (result.toBurst[static_cast<size_t>(i)]) burst.insert({i / kFieldColumns, i % kFieldColumns});
+  }
+  EXPECT_EQ(burst, (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 1}}));
+  EXPECT_EQ(rewards.lives, 1);
 }
