@@ -103,6 +103,5 @@ class BonusLevelSpoiler : public AbstractSpoiler {
   SlideShow* parts_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
 
-// Builds a message picture's spoiler the way the game shows it: "messages//msg_%s" by index,
-// clamped to 0..15.
+// The message picture "messages//msg_%s" by index, clamped to 0..15.
 PckResource* MessagePicture(int32_t index);
