@@ -164,11 +164,18 @@ Basket* PlaceBasket(PlatformGrid& grid, int32_t width) {
   }
   if (candidates.empty()) return nullptr;
   CellIndex start = candidates[static_cast<size_t>(std::rand()) % candidates.size()];
-  auto* basket = new Basket(start, width);
+  return AttachBasket(grid, start, width);
+}
+
+Basket* AttachBasket(PlatformGrid& grid, CellIndex first, int32_t width) {
+  if (width < 1 || first.column + width > kFieldColumns) return nullptr;
+  for (int32_t i = 0; i < width; ++i) {
+    if (!grid.At(first.row, first.column + i)) return nullptr;
+  }
+  auto* basket = new Basket(first, width);
   grid.baskets.push_back(basket);
   for (int32_t i = 0; i < width; ++i) {
-    Platform* platform = grid.At(start.row, start.column + i);
-    if (platform) platform->SetBasket(basket, i > 0);
+    grid.At(first.row, first.column + i)->SetBasket(basket, i > 0);
   }
   return basket;
 }

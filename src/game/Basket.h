@@ -57,6 +57,9 @@ int32_t BasketPart(int32_t place, int32_t width);
 // placement rule (never three of one colour, never in neighbouring rows, five columns apart
 // within a row). Returns the basket, or null when no place is left.
 Basket* PlaceBasket(PlatformGrid& grid, int32_t width = kBasketWidth);
+// A basket at a known first cell (a restored saved game): appended to the list and
+// referenced by its platforms, the first as head. Null when a place holds no platform.
+Basket* AttachBasket(PlatformGrid& grid, CellIndex first, int32_t width = kBasketWidth);
 // Opens a basket and takes it out of the grid's list; its first platform forgets it, the
 // others keep their reference until their own stones burst.
 void RemoveBasket(PlatformGrid& grid, FieldAttachment* basket);

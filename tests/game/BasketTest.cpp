@@ -90,6 +90,17 @@ TEST_F(BonusFieldTest, ClearingTheFirstPlatformOpensTheBasket) {
   EXPECT_EQ(LiveActors(), before - 7);
 }
 
+TEST_F(BonusFieldTest, ARestoredBasketTakesItsPlacesOrNothing) {
+  Build({"012", "01"});
+  EXPECT_EQ(AttachBasket(grid, grid.Cell(0, 13)), nullptr);  // would leave the row
+  Basket* basket = AttachBasket(grid, grid.Cell(0, 0));
+  ASSERT_NE(basket, nullptr);
+  EXPECT_EQ(grid.baskets.size(), 1u);
+  EXPECT_FALSE(At(0, 0).BasketTail());
+  EXPECT_EQ(At(0, 2).Basket(), basket);
+  EXPECT_TRUE(At(0, 2).BasketTail());
+}
+
 TEST(BasketPartTest, PartsAreFirstMiddleAndLast) {
   EXPECT_EQ(BasketPart(0, 3), 0);
   EXPECT_EQ(BasketPart(1, 3), 1);
