@@ -11,6 +11,7 @@
 #include "game/PlatformGrid.h"
 #include "game/PlatformShoot.h"
 #include "game/RandomColour.h"
+#include "game/SavedGame.h"
 #include "game/Scoring.h"
 #include "game/Shifting.h"
 #include "game/Timers.h"
@@ -174,6 +175,8 @@ void GS_Mark::Enter() {
 
 void GS_Mark::OnNotify(int32_t, int32_t, int32_t, int32_t) {
   if (!CountDown()) return;
+  // The settled field and the gun's stones are what a saved level continues from.
+  TakeSavedGameSnapshot(game_);
   Config().player.levelSession = 1;
   game_.SetState(game_.Selecting());
 }
