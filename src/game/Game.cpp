@@ -76,7 +76,8 @@ Game::Game() {
 }
 
 Game::~Game() {
-  UnregisterGameDumps();
+  // A Game built after this one was let go keeps its dumps.
+  if (g_game == this || g_game == nullptr) UnregisterGameDumps();
   if (g_game == this) g_game = nullptr;
   // The parts are actors: the sweep deletes them. Platforms still on the field go with them.
   for (Platform* p : grid_->Platforms()) p->Kill();

@@ -29,7 +29,7 @@ void GS_Gameover::OnNotify(int32_t, int32_t, int32_t, int32_t) {
 
 void GS_Gamelostlife::Enter() {
   Wait(EndOfLevel(game_, "lost") + 1);
-  if (!ShowTextTip(game_, 13, 0)) OnNotify(0, 1, 0, 0);
+  if (!ShowTextTip(game_, 1000, 13, 0)) OnNotify(0, 1, 0, 0);
 }
 
 void GS_Gamelostlife::OnNotify(int32_t, int32_t, int32_t, int32_t) {

@@ -25,8 +25,8 @@ bool ShowLevelTip(Game& game, int32_t childId) {
   return true;
 }
 
-bool ShowTextTip(Game& game, int32_t textNumber, int32_t childId) {
-  auto* tip = new ToolTip(520, textNumber);
+bool ShowTextTip(Game& game, int32_t layer, int32_t textNumber, int32_t childId) {
+  auto* tip = new ToolTip(layer, textNumber);
   tip->SetParent(&game, childId);
   return true;
 }

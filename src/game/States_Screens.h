@@ -12,7 +12,7 @@ void MusicTo(const std::string& positionName);
 
 // The level's tip bubble before the start (child 1902) or a numbered tip text.
 bool ShowLevelTip(Game& game, int32_t childId);
-bool ShowTextTip(Game& game, int32_t textNumber, int32_t childId);
+bool ShowTextTip(Game& game, int32_t layer, int32_t textNumber, int32_t childId);
 // The level splash: "level" and the number picture of episode * 10 + level (no message).
 void ShowLevelSplash(Game& game);
 // A splash "messages//msg_%s" of the given name on layer 400.

@@ -16,7 +16,7 @@
 void GS_ShootStart::Enter() {
   MusicTo("bonus");
   Wait(1);
-  if (!ShowTextTip(game_, Config().level.bonuslvltip, kChildBonusTip))
+  if (!ShowTextTip(game_, 520, Config().level.bonuslvltip, kChildBonusTip))
     OnNotify(kChildBonusTip, 1, 0, 0);
 }
 

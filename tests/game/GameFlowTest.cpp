@@ -257,3 +257,11 @@ TEST_F(GameTest, LevelStartPlacesItsBasketsAndALostLifeTakesThemAway) {
   EXPECT_TRUE(game().Grid().baskets.empty());
   EXPECT_TRUE(game().Grid().Platforms().empty());
 }
+
+TEST_F(GameTest, AGameBuiltAfterOneWasLetGoKeepsTheDumps) {
+  Start(3);
+  DestroyGame();
+  TheGame();
+  Tick();  // the old Game is swept
+  EXPECT_NE(DumpState("field").find("state none"), std::string::npos) << DumpState("field");
+}
