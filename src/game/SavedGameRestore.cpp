@@ -102,10 +102,12 @@ int32_t ApplyToMove(Game& game, const SavedLevel& level) {
   int32_t notifications = 0;
   if (level.hasField) notifications += ApplyField(game, level);
   ApplyBlockers(game.Grid(), level);
+  // The kinds first: a stone drops a bonus that reaches it while it is still empty, and a new
+  // Game's gun holds empty stones.
   PlatformShoot& gun = game.Gun();
+  gun.GiveStones(level.gunCurrentKind, level.gunNextKind);
   gun.SetCurrentBonus(level.gunCurrentBonus);
   gun.SetNextBonus(level.gunNextBonus);
-  gun.GiveStones(level.gunCurrentKind, level.gunNextKind);
   SavedGunSnapshot() = SavedGunKinds{level.gunCurrentKind, level.gunNextKind};
   return notifications + 1;
 }
