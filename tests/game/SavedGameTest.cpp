@@ -148,7 +148,9 @@ TEST_F(SavedGameTest, ALevelWithBasketsIceAndABlockerComesBackAsItWasSaved) {
   ASSERT_EQ(grid.ices.size(), 1u);
   EXPECT_EQ(grid.At(0, 3)->Ice(), grid.ices[0]);
   // The blocker stands again with its full life and counts its turns from the start.
-  for (size_t c = 0; c < kFieldColumns; ++c) EXPECT_EQ(grid.Blockers()[c].standing != 0, c == 4) << c;
+  for (size_t c = 0; c < kFieldColumns; ++c) {
+    EXPECT_EQ(grid.Blockers()[c].standing != 0, c == 4) << c;
+  }
   ASSERT_NE(grid.Blockers()[4].bar, nullptr);
   EXPECT_EQ(grid.Blockers()[4].bar->Life(), Config().level.blockerlife);
   EXPECT_EQ(grid.activeBlockers, 1);
