@@ -20,9 +20,20 @@ Registry& TheRegistry() {
 
 Actor::Actor() { TheRegistry().newborn.push_back(this); }
 
-// Deletion happens only through Sweep (or DestroyAllActors), which has already taken the
-// actor out of the registry; nothing to do here.
-Actor::~Actor() = default;
+// The sweep takes an actor out of the registry before deleting it. An actor that goes any
+// other way (a derived constructor that throws, say) takes itself out, so that no dangling
+// pointer stays behind.
+Actor::~Actor() {
+  if (!listed_) return;
+  Registry& r = TheRegistry();
+  for (auto* list : {&r.newborn, &r.actors}) {
+    auto it = std::find(list->begin(), list->end(), this);
+    if (it != list->end()) {
+      list->erase(it);
+      return;
+    }
+  }
+}
 
 int32_t Actor::OnMouse(int32_t, int32_t) { return 0; }
 int32_t Actor::OnKey(int32_t) { return 0; }
@@ -77,7 +88,10 @@ void Sweep() {
     auto keep = std::stable_partition(r.actors.begin(), r.actors.end(), [](Actor* a) { return !a->IsDead(); });
     std::vector<Actor*> dead(keep, r.actors.end());
     r.actors.erase(keep, r.actors.end());
-    for (Actor* a : dead) delete a;
+    for (Actor* a : dead) {
+      a->listed_ = false;
+      delete a;
+    }
     again = !dead.empty() && r.anyKilled;
   }
   // Killed actors that are still newborn are merged and deleted in the next frame.

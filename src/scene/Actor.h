@@ -36,9 +36,12 @@ class Actor {
   int32_t Id() const { return id_; }
 
  private:
+  friend void Sweep();
   int32_t dead_ = 0;
   Actor* parent_ = nullptr;
   int32_t id_ = 0;
+  // Still listed by the registry; cleared by the sweep just before it deletes the actor.
+  bool listed_ = true;
 };
 
 // The process-wide registry.

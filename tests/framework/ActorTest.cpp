@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <tuple>
 #include <vector>
 
@@ -46,6 +47,23 @@ TEST_F(ActorRegistryTest, SweepDeletesChildrenKilledByDestructorsAndKeepsOrder) 
   Sweep();
   EXPECT_EQ(CountActors(), 1);
   keep->Kill();
+  Sweep();
+  EXPECT_EQ(CountActors(), 0);
+}
+
+namespace {
+struct Throwing : Actor {
+  Throwing() { throw std::runtime_error("refused"); }
+};
+}  // namespace
+
+TEST_F(ActorRegistryTest, AnActorWhoseConstructorThrowsLeavesNoTraceInTheRegistry) {
+  MergeNewborn();
+  auto* before = new PassThrough;
+  EXPECT_THROW(new Throwing, std::runtime_error);
+  MergeNewborn();
+  EXPECT_EQ(CountActors(), 1);
+  before->Kill();
   Sweep();
   EXPECT_EQ(CountActors(), 0);
 }
