@@ -107,6 +107,7 @@ bool GameConfig::SaveProgress() {
   const std::string s = PlayerSection(currentPlayer);
   const PlayerRecord& p = player;
   bool ok = true;
+  SettingsBatch batch;  // one write of the file for the whole record
   auto put = [&](const char* key, const std::string& v) { ok = WriteText(s, key, v) && ok; };
   put("LastScore", std::to_string(p.score));
   put("LastResetScore", std::to_string(p.lastResetScore));
@@ -125,6 +126,7 @@ bool GameConfig::SaveProgress() {
   put("UserBottlePercents", WriteIntList(p.bottlePercents));
   put("TipsStatus", WriteIntList(p.tipsStatus));
   if (p.levelSession > 0 && savedLevelWriter_) savedLevelWriter_(currentPlayer);
+  ok = batch.Commit() && ok;
   return sel.Restore() && ok;
 }
 
@@ -216,6 +218,7 @@ bool GameConfig::ApplyPlayerList(const std::vector<PlayerListEntry>& entries, in
     }
   }
   bool ok = true;
+  SettingsBatch batch;
   for (int n = 0; n < kMaxPlayerSections; ++n) {
     const std::vector<std::string> empty;
     ok = WriteSection(PlayerSection(n), static_cast<size_t>(n) < k ? records[n] : empty) && ok;
@@ -224,6 +227,7 @@ bool GameConfig::ApplyPlayerList(const std::vector<PlayerListEntry>& entries, in
   currentPlayer = selected;
   ok = WriteText("User", "CountUser", std::to_string(playerCount)) && ok;
   ok = WriteText("User", "LastActiveUser", std::to_string(currentPlayer)) && ok;
+  ok = batch.Commit() && ok;
   if (!sel.Restore()) return false;
   return LoadCurrentPlayer() && ok;
 }

@@ -22,6 +22,9 @@ struct SettingsState {
   std::string userFolder;
   std::string settingsFile;
   std::map<std::string, CachedFile> cache;
+  int batchDepth = 0;
+  std::string pendingFile;  // a file whose gathered writes have not reached the disk
+  bool pendingFailed = false;
 };
 
 SettingsState& State() {
@@ -44,14 +47,37 @@ IniFile* Current() {
   return &it->second.ini;
 }
 
-bool Store(IniFile& ini) {
+bool WriteOut(const std::string& file) {
   SettingsState& s = State();
-  if (!platform::fs::WriteFileAtomic(s.settingsFile, ini.Serialize())) {
-    s.cache.erase(s.settingsFile);  // the edit did not reach the disk: forget it
+  auto it = s.cache.find(file);
+  if (it == s.cache.end()) return true;
+  if (!platform::fs::WriteFileAtomic(file, it->second.ini.Serialize())) {
+    s.cache.erase(it);  // the edits did not reach the disk: forget them
     return false;
   }
-  s.cache[s.settingsFile].stamp = platform::fs::Stamp(s.settingsFile);
+  it->second.stamp = platform::fs::Stamp(file);
   return true;
+}
+
+// Writes the gathered edits of a batch; false when that failed.
+bool FlushPending() {
+  SettingsState& s = State();
+  if (s.pendingFile.empty()) return true;
+  const std::string file = std::move(s.pendingFile);
+  s.pendingFile.clear();
+  const bool ok = WriteOut(file) && !s.pendingFailed;
+  s.pendingFailed = false;
+  return ok;
+}
+
+bool Store(IniFile&) {
+  SettingsState& s = State();
+  if (s.batchDepth > 0) {
+    if (!s.pendingFile.empty() && s.pendingFile != s.settingsFile && !FlushPending()) s.pendingFailed = true;
+    s.pendingFile = s.settingsFile;
+    return true;
+  }
+  return WriteOut(s.settingsFile);
 }
 
 bool HasSeparator(const std::string& file) { return file.find_first_of("/\\") != std::string::npos; }
@@ -96,6 +122,7 @@ std::string UserPath(const std::string& file) {
 // When the file cannot be read and copyDefault is set, the shipped copy (the name itself
 // when it has a separator, else the file beside the program) is copied into place.
 bool SetSettingsFile(const std::string& file, bool copyDefault) {
+  if (!State().pendingFile.empty() && !FlushPending()) State().pendingFailed = true;
   const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
   if (platform::fs::IsReadableFile(path)) {
     State().settingsFile = path;
@@ -181,6 +208,19 @@ bool WriteSection(const std::string& section, const std::vector<std::string>& en
 bool HasSection(const std::string& section) {
   const IniFile* ini = Current();
   return ini && ini->HasSection(section);
+}
+
+SettingsBatch::SettingsBatch() { ++State().batchDepth; }
+
+SettingsBatch::~SettingsBatch() {
+  if (--State().batchDepth == 0) FlushPending();
+}
+
+bool SettingsBatch::Commit() {
+  SettingsState& s = State();
+  const bool failedBefore = s.pendingFailed;
+  s.pendingFailed = false;
+  return FlushPending() && !failedBefore;
 }
 
 void ClearSettingsCache() { State().cache.clear(); }

@@ -35,6 +35,18 @@ std::vector<std::string> ReadSection(const std::string& section);
 bool WriteSection(const std::string& section, const std::vector<std::string>& entries);
 bool HasSection(const std::string& section);
 
+// Gathers the writes made while it lives into one write of the file at its end (or when
+// another file is selected), instead of one atomic rewrite per key. Nests.
+class SettingsBatch {
+ public:
+  SettingsBatch();
+  ~SettingsBatch();
+  SettingsBatch(const SettingsBatch&) = delete;
+  SettingsBatch& operator=(const SettingsBatch&) = delete;
+  // Writes what is gathered now; false when that write failed (the file is then unchanged).
+  bool Commit();
+};
+
 // Forgets every cached file (tests; also after a file was replaced behind our back).
 void ClearSettingsCache();
 // Back to the state before start-up (tests).

@@ -102,3 +102,25 @@ TEST_F(SettingsTest, FileNamesDecodeLenientlyAndFormatIsBounded) {
   char buf[4] = {};
   EXPECT_EQ(f.Read(buf, sizeof buf), 2);
 }
+
+TEST_F(SettingsTest, ABatchWritesTheFileOnceAndAFailedBatchChangesNothing) {
+  UseFile("[A]\nk=1\n");
+  {
+    SettingsBatch batch;
+    ASSERT_TRUE(WriteText("A", "k", "2"));
+    ASSERT_TRUE(WriteText("A", "j", "3"));
+    EXPECT_EQ(dir.Read("s.ini"), "[A]\nk=1\n");  // not yet on disk
+    EXPECT_EQ(ReadInt("A", "j", 0), 3);           // but read back already
+    EXPECT_TRUE(batch.Commit());
+  }
+  EXPECT_EQ(dir.Read("s.ini"), "[A]\nk=2\nj=3\n");
+  platform::fs::SimulateCrashBeforeRename(true);
+  {
+    SettingsBatch batch;
+    WriteText("A", "k", "9");
+    EXPECT_FALSE(batch.Commit());
+  }
+  platform::fs::SimulateCrashBeforeRename(false);
+  EXPECT_EQ(dir.Read("s.ini"), "[A]\nk=2\nj=3\n");
+  EXPECT_EQ(ReadInt("A", "k", 0), 2);  // the failed edit is forgotten
+}
