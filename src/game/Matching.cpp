@@ -111,7 +111,8 @@ MatchResult FindMatches(PlatformGrid& grid, BonusEffects* effects) {
   return result;
 }
 
-int32_t BurstMarked(PlatformGrid& grid, const CellMarks& toBurst) {
+int32_t BurstMarked(PlatformGrid& grid, const CellMarks& toBurst,
+                    const std::function<void(Platform&)>& beforeExplode) {
   std::array<bool, 9> soundPlayed{};
   int32_t count = 0;
   for (int32_t linear = 0; linear < grid.Rows() * kFieldColumns; ++linear) {
@@ -124,6 +125,7 @@ int32_t BurstMarked(PlatformGrid& grid, const CellMarks& toBurst) {
       PlaySound(BurstSoundOf(kind));
     }
     platform->SetMoveMark(1);
+    if (beforeExplode) beforeExplode(*platform);
     platform->Explode();
     ++count;
   }

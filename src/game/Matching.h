@@ -1,6 +1,7 @@
 // The match rules of the field: hooks after each row's last stone, the group search, the
 // match pass with its new-contact condition, and the trial group of the move preview.
 #pragma once
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -15,6 +16,8 @@ using CellList = std::deque<CellIndex>;
 
 // What a bursting stone's bonus takes with it. Applied to every member of a bursting group
 // in order; it may append further cells to the group and mark them.
+class Platform;
+
 class BonusEffects {
  public:
   virtual ~BonusEffects() = default;
@@ -46,8 +49,10 @@ struct MatchResult {
 MatchResult FindMatches(PlatformGrid& grid, BonusEffects* effects);
 
 // Bursts every marked cell in row-major order: each kind's sound once, move mark 1,
-// Explode. Returns how many platforms explode (their notifications).
-int32_t BurstMarked(PlatformGrid& grid, const CellMarks& toBurst);
+// Explode. beforeExplode (optional) sees each platform just before it bursts (the bonus
+// extras: burst effect, ice, basket). Returns how many platforms explode.
+int32_t BurstMarked(PlatformGrid& grid, const CellMarks& toBurst,
+                    const std::function<void(Platform&)>& beforeExplode = nullptr);
 
 // Marks of the move preview: the cells the current stone (kind, bonus) would take with it
 // when put at cell. True when that would burst.

@@ -2,6 +2,8 @@
 // field with the gun's first stones.
 #include "game/States_Level.h"
 
+#include "game/SavedGame.h"
+
 #include "config/GameConfig.h"
 #include "game/Counters.h"
 #include "game/Basket.h"
@@ -61,8 +63,9 @@ void GS_Load::Enter() {
     game_.SetState(game_.Gameover());
     return;
   }
-  Wait(0);
-  Continue();
+  // The saved level comes back first; its animations are waited for.
+  Wait(RestoreSavedGame(game_));
+  if (Pending() == 0) Continue();
 }
 
 void GS_Load::OnNotify(int32_t, int32_t, int32_t, int32_t) {
@@ -77,6 +80,7 @@ void GS_Load::Continue() {
       game_.SetState(game_.Start());
       break;
     case 1:
+      ReattachSavedObjects(game_);
       game_.Gun().SetFollowMouse(true);
       p.levelSession = 1;
       game_.SetState(game_.Mark());

@@ -2,6 +2,9 @@
 // platforms' notifications and hands on to the next state.
 #include "game/States_Resolve.h"
 
+#include "game/BlockerBar.h"
+#include "game/BonusMatchLink.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,10 +43,16 @@ void GS_Drop::OnNotify(int32_t, int32_t, int32_t, int32_t) {
 
 void GS_Deleting::Enter() {
   PlatformGrid& grid = game_.Grid();
-  MatchResult matches = FindMatches(grid, effects_);
+  // The bonus rules, unless a test put its own in their place.
+  BonusMatchLink bonuses(game_);
+  BonusEffects* effects = effects_ ? effects_ : &bonuses;
+  MatchResult matches = FindMatches(grid, effects);
   for (int32_t size : matches.groupSizes) game_.Score().Group(size);
   if (matches.any) game_.SetMatchedInChain(true);
-  int32_t bursting = matches.any ? BurstMarked(grid, matches.toBurst) : 0;
+  const auto extras = [&](Platform& p) {
+    if (!effects_) bonuses.BeforeExplode(grid, p);
+  };
+  int32_t bursting = matches.any ? BurstMarked(grid, matches.toBurst, extras) : 0;
   if (bursting > 0) {
     Wait(bursting);
     return;
@@ -166,8 +175,11 @@ void GS_Mark::Enter() {
   StoneKind current = KeepGunColourValid(gun.CurrentKind(), colors, game_.ColourPresent());
   StoneKind next = KeepGunColourValid(gun.NextKind(), colors, game_.ColourPresent());
   MarkHooks(game_.Grid());
-  // The chance counter of blocker spawns; the spawn itself belongs to the blockers' rules.
-  if (std::rand() % blockerCounter_ == 0) blockerCounter_ = 12;
+  // A blocker spawn is tried with a chance that grows while none is tried.
+  if (std::rand() % blockerCounter_ == 0) {
+    SpawnBlocker(game_.Grid());
+    blockerCounter_ = 12;
+  }
   blockerCounter_ = std::max(1, blockerCounter_ - 1);
   Wait(1);
   gun.GiveStones(current, next);
