@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "framework/Cursor.h"
+#include "game/Game.h"
+#include "game/SavedGame.h"
 #include "framework/Files.h"
 #include "framework/HitRegions.h"
 #include "framework/InputHook.h"
@@ -18,6 +20,7 @@
 #include "render/QDraw.h"
 #include "config/GameConfig.h"
 #include "scene/Actor.h"
+#include "screens/Dispatcher.h"
 #include "scene/Localisation.h"
 #include "scene/Pictures.h"
 #include "scene/SceneDemo.h"
@@ -100,6 +103,7 @@ int InitAfterWindow() {
   SetTicksPerSecond(80);
   GameConfig& config = Config();
   config.LoadAll();
+  InstallSavedGameWriter();
   StartSound();
   LoadMusic(kMusicFile);
   PlayMusic();
@@ -108,9 +112,18 @@ int InitAfterWindow() {
   SetEffectsVolume(config.player.soundVolume);
   SetPreloadHook(10, PreloadSoundFolder);
   SeedRandom();
-  if (g_options.demo == "scene") BuildSceneDemo();
-  if (g_options.demo == "particles") BuildParticlesDemo();
-  if (g_options.demo == "widgets") BuildWidgetsDemo();
+  // A demonstration scene stands alone; otherwise the screen flow starts.
+  if (g_options.demo == "scene") {
+    BuildSceneDemo();
+  } else if (g_options.demo == "particles") {
+    BuildParticlesDemo();
+  } else if (g_options.demo == "widgets") {
+    BuildWidgetsDemo();
+  } else {
+    if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
+    CreateDispatcher();
+    if (g_options.level) StartGameAt(g_options.level->first, g_options.level->second);
+  }
   g_cursor = new SpriteCursor(Pic("_cursor"));
   InstallCursor(g_cursor, 0, 0);
   return 1;
@@ -144,10 +157,12 @@ void FrameworkStop() {
 
 int Shutdown() {
   platform::DesktopServices().OpenUrl(ReadText("Game", "StatsPage", ""));
+  ForceDispatcherQuit();
   UninstallCursor();
   delete g_cursor;
   g_cursor = nullptr;
   DestroyConfig();
+  DestroyDispatcher();
   StopSound();
   FrameworkStop();
   if (g_options.demo == "scene") DestroySceneDemo();

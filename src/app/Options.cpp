@@ -2,6 +2,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 namespace app {
@@ -63,8 +64,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (a == "--user-dir") o.userDir = v;
       if (a == "--data") o.dataDir = v;
       if (a == "--script") o.script = v;
-      if (a == "--demo") o.demo = v;
-      if (a == "--level") o.level = v;
+      if (a == "--demo") {
+        if (v != "scene" && v != "particles" && v != "widgets") {
+          error = "--demo: one of scene, particles, widgets: " + v;
+          return std::nullopt;
+        }
+        o.demo = v;
+      }
+      if (a == "--level") {
+        int episode = 0, level = 0;
+        char dash = 0, extra = 0;
+        if (std::sscanf(v.c_str(), "%d%c%d%c", &episode, &dash, &level, &extra) != 3 || dash != '-' ||
+            episode < 1 || level < 1) {
+          error = "--level: expected EPISODE-LEVEL, e.g. 1-3: " + v;
+          return std::nullopt;
+        }
+        o.level = std::make_pair(episode, level);
+      }
     } else {
       error = "unknown option: " + a;
       return std::nullopt;
@@ -87,7 +103,7 @@ std::string HelpText() {
          "  --script FILE         play timed input from FILE and print state dumps\n"
          "  --screenshot-at T F   write the frame after tick T to the PNG file F\n"
          "  --quit-at T           end the run after tick T\n"
-         "  --demo NAME           show a built-in demonstration scene\n"
+         "  --demo NAME           show a demonstration: scene, particles or widgets\n"
          "  --version             print the version and exit\n"
          "  --help                print this help and exit\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -19,7 +20,7 @@ struct Options {
   std::string screenshotFile;
   std::optional<int32_t> quitAt;
   std::string demo;
-  std::string level;                   // "E-L"
+  std::optional<std::pair<int, int>> level;  // --level E-L: episode and level, from 1
   bool continueGame = false;
   std::string commandLine;             // everything, as given
 };

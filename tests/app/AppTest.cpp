@@ -26,7 +26,7 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
   EXPECT_EQ(*o->seed, 7u);
   EXPECT_EQ(*o->screenshotAt, 5);
   EXPECT_EQ(o->screenshotFile, "a.png");
-  EXPECT_EQ(o->level, "2-3");
+  EXPECT_EQ(o->level, std::make_pair(2, 3));
   struct Bad {
     std::vector<std::string> args;
     const char* message;
@@ -34,7 +34,10 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
              {{"--ticks", "-1"}, "--ticks: not a number: -1"},
              {{"--ticks", "12x"}, "--ticks: not a number: 12x"},
              {{"--screenshot-at", "3"}, "--screenshot-at needs two values"},
-             {{"--frobnicate"}, "unknown option: --frobnicate"}};
+             {{"--frobnicate"}, "unknown option: --frobnicate"},
+             {{"--level", "3"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 3"},
+             {{"--level", "0-2"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 0-2"},
+             {{"--level", "1-2x"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 1-2x"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(Parse(b.args, error));
     EXPECT_EQ(error, b.message);
