@@ -41,6 +41,19 @@ PhaseEntry* g_gameHookEntry = nullptr;
 SpriteCursor* g_cursor = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
 
+// The current player's record as a new game at episode e, level l leaves it, so that the
+// game screen starts that level as it continues any game ("Player" is made when there is
+// no player yet).
+void PrepareNewGameAt(int episode, int level) {
+  GameConfig& config = Config();
+  if (config.playerCount == 0) config.ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
+  config.ResetForNewGame();
+  config.player.lastEpisode = static_cast<uint8_t>(episode);
+  config.player.lastLevel = static_cast<uint8_t>(level);
+  config.player.gameSession = 1;
+  config.player.levelSession = 0;
+}
+
 void SeedRandom() {
   const uint32_t seed = g_options.seed ? *g_options.seed : platform::SystemClock().Milliseconds();
   std::srand(seed);
@@ -121,8 +134,8 @@ int InitAfterWindow() {
     BuildWidgetsDemo();
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
+    if (g_options.level) PrepareNewGameAt(g_options.level->first, g_options.level->second);
     CreateDispatcher();
-    if (g_options.level) StartGameAt(g_options.level->first, g_options.level->second);
   }
   g_cursor = new SpriteCursor(Pic("_cursor"));
   InstallCursor(g_cursor, 0, 0);

@@ -2,6 +2,7 @@
 // the step of a particle along its curves.
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "particles/veParticleSystem.h"
 
@@ -9,9 +10,16 @@ namespace {
 
 constexpr float kDegree = 3.14159265f / 180.0f;
 
+// Particles draw from a generator of their own: how many steps the measured time gave must
+// not change the random numbers the game draws, so that a replayed script stays exact.
+int ParticleRand() {
+  static std::minstd_rand generator(20261220u);
+  return static_cast<int>(generator() % 0x7FFFFFFFu);
+}
+
 // ((random mod 20000) - 10000) / 10000: evenly between -1 and 1.
 float RandomUnit() {
-  return static_cast<float>(std::rand() % 20000 - 10000) / 10000.0f;
+  return static_cast<float>(ParticleRand() % 20000 - 10000) / 10000.0f;
 }
 
 // v changed by up to p percent either way.
@@ -22,7 +30,7 @@ float Variation(float v, int32_t percent) {
 // (random mod limit) whole degrees, 0 when the limit is 0 or less.
 float RandomAngle(float limitDegrees) {
   const int32_t limit = static_cast<int32_t>(limitDegrees);
-  return limit > 0 ? static_cast<float>(std::rand() % limit) * kDegree : 0.0f;
+  return limit > 0 ? static_cast<float>(ParticleRand() % limit) * kDegree : 0.0f;
 }
 
 // The point (x, y, 0) turned by roll, then pitch, then yaw; the first two coordinates kept.
@@ -80,11 +88,11 @@ void veParticleSystem::Birth(Particle& p, ParticleEmitter& e) {
   p = Particle{};
   p.lifeTime = d.partLifeTime + Variation(d.partLifeTime, d.partRandomness);
   if (d.emitterType == 1) {
-    const float f = static_cast<float>(std::rand() % 100) / 100.0f;
+    const float f = static_cast<float>(ParticleRand() % 100) / 100.0f;
     p.offsetX = d.pointX * f;
     p.offsetY = d.pointY * f;
   } else if (d.emitterType == 2) {
-    const float a = static_cast<float>(std::rand() % 360) * kDegree;
+    const float a = static_cast<float>(ParticleRand() % 360) * kDegree;
     const float r = d.radius * e.scaleX;
     p.offsetX = std::cos(a) * r;
     p.offsetY = std::sin(a) * r;
@@ -100,7 +108,7 @@ void veParticleSystem::Birth(Particle& p, ParticleEmitter& e) {
   p.speedFactor = (d.velocity + Variation(d.velocity, d.velocityVariation)) * e.scaleX;
   p.motionFactor = std::fmax(0.0f, 1.0f + Variation(1.0f, d.motionVariation));
   p.sizeFactor = std::fmax(0.0f, (1.0f + Variation(1.0f, d.sizeVariation)) * e.scaleX);
-  const float sign = std::rand() % 2 == 0 ? 1.0f : -1.0f;
+  const float sign = ParticleRand() % 2 == 0 ? 1.0f : -1.0f;
   p.spinFactor = sign * (1.0f + Variation(1.0f, d.spinVariation));
   p.sizeOffset = Variation(1.0f, d.spinVariation);
   p.forceX = d.forceX * e.scaleX;
@@ -130,9 +138,9 @@ void veParticleSystem::StepParticle(Particle& p, float seconds) {
   const float m = c.motionOverLife.Value(t, p.cursor[1]) * p.motionFactor;
   if (m != 0.0f) {
     const float k = m * seconds * kDegree;
-    const float yaw = static_cast<float>(std::rand() % 360 - 180) * k;
-    const float pitch = static_cast<float>(std::rand() % 360 - 180) * k;
-    const float roll = static_cast<float>(std::rand() % 360 - 180) * k;
+    const float yaw = static_cast<float>(ParticleRand() % 360 - 180) * k;
+    const float pitch = static_cast<float>(ParticleRand() % 360 - 180) * k;
+    const float roll = static_cast<float>(ParticleRand() % 360 - 180) * k;
     YawPitchRoll(p.dirX, p.dirY, yaw, pitch, roll);
   }
   p.speed = c.velocityOverLife.Value(t, p.cursor[0]) * p.speedFactor;

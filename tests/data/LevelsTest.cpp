@@ -110,7 +110,9 @@ TEST(Levels, EveryLevelIsCompleteAndPlayable) {
           continue;
         }
         ASSERT_TRUE(line.has_value()) << "tipstring" << i;
-        EXPECT_TRUE(!line->empty() && line->size() <= 55) << *line;
+        // The level's start tip is 20 cells wide: about 42 letters of font1 fit beside the
+        // portrait (a 45-letter line was seen running over the frame).
+        EXPECT_TRUE(!line->empty() && line->size() <= 42) << *line;
         EXPECT_EQ(line->find('%'), std::string::npos) << *line;
       }
       int avatar = Int(lv.ini, s, "tipavatar");
