@@ -12,7 +12,7 @@ packages=(
   libgl1-mesa-dri
 )
 if [ "$want" = test ]; then
-  packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick desktop-file-utils)
+  packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick desktop-file-utils python3)
 fi
 
 missing=()
