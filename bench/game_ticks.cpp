@@ -1,6 +1,6 @@
-// Ticks per second of a running level on the headless backend: an 11-row field whose rows
-// are pushed by a one-second shift clock while a move is made whenever it is the player's
-// turn; a lost game starts again. With and without drawing each frame.
+// Ticks and moves per second of a running level on the headless backend: an 11-row field
+// whose rows are pushed by a one-second shift clock while a move is made as soon as it is
+// the player's turn; a lost game starts again. With and without drawing each frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -49,19 +49,21 @@ bool SetUpGame() {
   return true;
 }
 
-// Clicks the first free hook when it is the player's turn; starts again after a lost game.
-void Play(Game& game) {
+// Clicks the first free hook when it is the player's turn (true when it made a move);
+// starts again after a lost game.
+bool Play(Game& game) {
   if (Config().player.gameSession == 0) {
     StartGameAt(1, 1);
-    return;
+    return false;
   }
-  if (std::string(game.StateName()) != "GS_Selecting") return;
+  if (std::string(game.StateName()) != "GS_Selecting") return false;
   for (Platform* p : game.Grid().Platforms()) {
     if (p->Kind() == kHook) {
       game.OnMouse(16, p->Cell().Linear());
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void RunTicks(benchmark::State& state, bool draw) {
@@ -75,7 +77,7 @@ void RunTicks(benchmark::State& state, bool draw) {
     return;
   }
   Game& game = TheGame();
-  int64_t ticks = 0;
+  int64_t ticks = 0, moves = 0;
   for (auto _ : state) {
     MergeNewborn();
     DeliverInputEvents();
@@ -83,10 +85,14 @@ void RunTicks(benchmark::State& state, bool draw) {
     MergeNewborn();
     Sweep();
     if (draw) DrawFrame();
-    if (++ticks % 40 == 0) Play(game);
+    ++ticks;
+    if (Play(game)) ++moves;
   }
   state.counters["ticks_per_second"] =
       benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
+  state.counters["moves_per_second"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["ticks_per_move"] = moves ? static_cast<double>(ticks) / static_cast<double>(moves) : 0.0;
   DestroyAllActors();
   DestroyConfig();
   if (draw) ReleaseRenderer();
