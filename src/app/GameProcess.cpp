@@ -2,6 +2,7 @@
 #include "app/GameProcess.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include "framework/Cursor.h"
@@ -135,6 +136,9 @@ int InitAfterWindow() {
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
     if (g_options.level) PrepareNewGameAt(g_options.level->first, g_options.level->second);
+    // The game screen continues a saved game by itself; say so when there is none.
+    if (g_options.continueGame && Config().player.gameSession == 0)
+      std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");
     CreateDispatcher();
   }
   g_cursor = new SpriteCursor(Pic("_cursor"));

@@ -86,6 +86,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
+  if (o.continueGame && o.level) {
+    error = "--continue and --level cannot be used together";
+    return std::nullopt;
+  }
   return o;
 }
 

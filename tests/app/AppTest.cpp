@@ -37,7 +37,9 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
              {{"--frobnicate"}, "unknown option: --frobnicate"},
              {{"--level", "3"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 3"},
              {{"--level", "0-2"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 0-2"},
-             {{"--level", "1-2x"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 1-2x"}};
+             {{"--level", "1-2x"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 1-2x"},
+             {{"--continue", "--level", "1-2"}, "--continue and --level cannot be used together"},
+             {{"--demo", "nothing"}, "--demo: one of scene, particles, widgets: nothing"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(Parse(b.args, error));
     EXPECT_EQ(error, b.message);

@@ -7,3 +7,5 @@ here=$(dirname "$0")
 python3 "$here/game_player.py" "$game" "$build/gamedata" win 1-1
 python3 "$here/game_player.py" "$game" "$build/gamedata" lose 1-1
 python3 "$here/game_player.py" "$game" "$build/gamedata" win 1-2
+python3 "$here/game_player.py" "$game" "$build/gamedata" continue 6-1
+python3 "$here/game_player.py" "$game" "$build/gamedata" continue 5-1

@@ -4,7 +4,10 @@ dump, picks a move, and replays the whole timed script from the start with one m
 (the program is deterministic for a given seed). `win` bursts what it can until the field
 is empty; `lose` only places stones where nothing bursts until a stone reaches the end.
 
-usage: game_player.py VELLOMIR DATA_DIR win|lose [LEVEL]"""
+`continue` plays a few moves, ends the program in the middle of the level and starts it again
+with --continue: the level must stand where it stood.
+
+usage: game_player.py VELLOMIR DATA_DIR win|lose|continue [LEVEL]"""
 import os
 import re
 import shutil
@@ -26,20 +29,22 @@ def cell_y(r):
     return 97 + 43 * r
 
 
-def play(moves, end, work):
+def play(moves, end, work, keep_user=False, extra=()):
     """moves: (tick, row, column); the dumps come at tick `end`."""
     lines = [f"{t} click 400 365" for t in TIP_CLICKS]
     for t, r, c in moves:
         lines += [f"{t} move {cell_x(c)} {cell_y(r)}", f"{t + 10} click {cell_x(c)} {cell_y(r)}"]
     t = end
-    lines += [f"{t} dump field", f"{t} dump score"]
+    lines += [f"{t} dump field", f"{t} dump score"] + [f"{t} {e}" for e in extra]
     script = os.path.join(work, "script.txt")
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
     user = os.path.join(work, "user")
-    shutil.rmtree(user, ignore_errors=True)
-    run = subprocess.run([GAME, "--headless", "--data", DATA, "--user-dir", user, "--level", LEVEL,
-                          "--seed", "5", "--script", script, "--quit-at", str(t + 5)],
+    if not keep_user:
+        shutil.rmtree(user, ignore_errors=True)
+    start = ["--continue"] if keep_user else ["--level", LEVEL, "--seed", "5"]
+    run = subprocess.run([GAME, "--headless", "--data", DATA, "--user-dir", user, *start,
+                          "--script", script, "--quit-at", str(t + 5)],
                          capture_output=True, text=True, timeout=120)
     if run.returncode != 0:
         sys.exit(f"game_player: the program failed ({run.returncode}): {run.stderr}")
@@ -78,10 +83,47 @@ def choose(rows, gun):
         for c, kind in enumerate(row):
             if kind == "_":
                 options.append((group(rows, r, c, gun) * 10 - c, (r, c)))
-            elif MODE == "win" and kind in "BRGYOWLV" and kind != gun:
+            elif MODE != "lose" and kind in "BRGYOWLV" and kind != gun:
                 options.append((group(rows, r, c, gun) * 10 - 5 - c, (r, c)))
-    pick = max(options) if MODE == "win" else min(options)
+    pick = min(options) if MODE == "lose" else max(options)
     return pick[1]
+
+
+def saved_keys(out):
+    text = out.split("== dump savedgame")[-1]
+    return dict(l.split("=", 1) for l in text.splitlines()[1:] if "=" in l)
+
+
+def field_lines(out):
+    return out.split("== dump field")[-1].split("== dump score")[0].splitlines()[2:]
+
+
+def check_continue(moves, end, work):
+    before = play(moves, end, work, extra=["dump savedgame"])
+    after = play([], 60, work, keep_user=True, extra=["dump savedgame"])
+    state, _, _, score_after = parse(after)
+    _, _, _, score_before = parse(before)
+    if state != "GS_Selecting":
+        sys.exit(f"game_player: continued game is in {state}\n{after}")
+    if field_lines(before) != field_lines(after):
+        sys.exit("game_player: the continued field differs\n" + before + "\n" + after)
+    for key in ("score", "lives", "coins", "level", "level_coins"):
+        if score_before[key] != score_after[key]:
+            sys.exit(f"game_player: {key} was {score_before[key]}, is {score_after[key]}")
+    kb, ka = saved_keys(before), saved_keys(after)
+    for key in ("Game_Field", "Game_Field_baskets", "Game_Field_ices", "Game_balltoshoot_cm",
+                "Game_balltoshoot_cn", "Game_balltoshoot_bm", "Game_balltoshoot_bn"):
+        if kb.get(key) != ka.get(key):
+            sys.exit(f"game_player: {key} was {kb.get(key)}, is {ka.get(key)}")
+    # Blockers stay (the first turn after loading may add one); the clocks go on from where
+    # they stood, less the few ticks the continued run has played.
+    for b, a in zip(kb["Game_Field_blocked"].split(), ka["Game_Field_blocked"].split()):
+        if b == "1" and a != "1":
+            sys.exit("game_player: a blocker was lost")
+    for key in ("Game_lvTimer", "Game_shTimer"):
+        if not int(kb[key]) - 60 <= int(ka[key]) <= int(kb[key]):
+            sys.exit(f"game_player: {key} was {kb[key]}, is {ka[key]}")
+    print(f"game_player: {LEVEL} continued after {len(moves)} moves where it stood")
 
 
 def main():
@@ -105,6 +147,9 @@ def main():
             if state != "GS_Selecting":
                 end += 40  # the last move is still being resolved: look again a little later
                 continue
+            if MODE == "continue" and len(moves) == 4:
+                check_continue(moves, end, work)
+                return
             r, c = choose(rows, gun)
             moves.append((end, r, c))
             end += MOVE_TICKS
