@@ -265,3 +265,28 @@ TEST_F(GameTest, AGameBuiltAfterOneWasLetGoKeepsTheDumps) {
   Tick();  // the old Game is swept
   EXPECT_NE(DumpState("field").find("state none"), std::string::npos) << DumpState("field");
 }
+
+// After a move with a burst, "intellishift" pushes only the rows whose last stone has the
+// colour of the move; without it no row moves.
+TEST_F(GameTest, IntelligentShiftPushesOnlyRowsEndingInTheMovesColour) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "intellishift=1" : "intellishift=0");
+    Start(3, on ? "intellishift=1" : "intellishift=0");
+    SetField({"GRBBh", "RBh", "GRh"});
+    SetGun(0, kBonusNone, 1, kBonusNone);
+    game().OnMouse(kEventLeftUp, CellId(0, 4));
+    Settle();
+    ASSERT_EQ(State(), "GS_Selecting");
+    const std::vector<std::string> field = FieldText();
+    EXPECT_EQ(field[0], "GRh");
+    if (on) {
+      ASSERT_EQ(field[1].size(), 4u) << field[1];
+      EXPECT_EQ(field[1].substr(1), "RBh");
+    } else {
+      EXPECT_EQ(field[1], "RBh");
+    }
+    EXPECT_EQ(field[2], "GRh");
+    TearDown();
+    SetUp();
+  }
+}
