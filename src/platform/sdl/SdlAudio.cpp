@@ -26,7 +26,17 @@ void SDLCALL PostMix(void* self, Uint8* stream, int len) {
   static_cast<SdlAudio*>(self)->TapMix(stream, len);
 }
 
-int ToMixVolume(int percent) { return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100; }
+// Headroom of the mix: every sound file peaks near -3 dBFS and the music near -4 dBFS, so at
+// full volume a burst over the music would clip. Each source is scaled down once here; the
+// players' volume settings work on top of it.
+constexpr int kEffectsHeadroomPercent = 50;
+constexpr int kMusicHeadroomPercent = 55;
+
+int ToMixVolume(int percent) {
+  return std::clamp(percent, 0, 100) * kEffectsHeadroomPercent * MIX_MAX_VOLUME / 10000;
+}
+
+int MusicRenderVolume(int percent) { return std::clamp(percent, 0, 100) * kMusicHeadroomPercent / 100; }
 
 }  // namespace
 
@@ -237,9 +247,11 @@ void SdlAudio::MixModule(uint8_t* stream, int len) {
   }
   const int frames = len / (channels_ * sampleBytes);
   if (format_ == AUDIO_S16SYS) {
-    module_->Render(reinterpret_cast<int16_t*>(stream), frames, channels_, rate_, moduleVolume_);
+    module_->Render(reinterpret_cast<int16_t*>(stream), frames, channels_, rate_,
+                    MusicRenderVolume(moduleVolume_));
   } else {
-    module_->RenderFloat(reinterpret_cast<float*>(stream), frames, channels_, rate_, moduleVolume_);
+    module_->RenderFloat(reinterpret_cast<float*>(stream), frames, channels_, rate_,
+                         MusicRenderVolume(moduleVolume_));
   }
   const int written = frames * channels_ * sampleBytes;
   std::memset(stream + written, 0, static_cast<size_t>(len - written));
