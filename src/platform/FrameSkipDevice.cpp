@@ -1,9 +1,56 @@
 // Holding back, comparing and replaying frames.
 #include "platform/FrameSkipDevice.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
+
+namespace {
+constexpr float kMergeGap = 8.0f;      // areas closer than this are drawn as one
+constexpr size_t kMaxAreas = 12;       // more areas become their common bounding box
+constexpr float kFullShare = 0.6f;     // above this share of the screen, draw in full
+constexpr float kScreenArea = 800.0f * 600.0f;
+
+ClipRect QuadBounds(const DrawVertex* v) {
+  ClipRect r{v[0].x, v[0].y, v[0].x, v[0].y};
+  for (int i = 1; i < 4; ++i) {
+    r.left = std::min(r.left, v[i].x);
+    r.top = std::min(r.top, v[i].y);
+    r.right = std::max(r.right, v[i].x);
+    r.bottom = std::max(r.bottom, v[i].y);
+  }
+  return r;
+}
+
+bool Near(const ClipRect& a, const ClipRect& b) {
+  return a.left <= b.right + kMergeGap && b.left <= a.right + kMergeGap && a.top <= b.bottom + kMergeGap &&
+         b.top <= a.bottom + kMergeGap;
+}
+
+ClipRect Union(const ClipRect& a, const ClipRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+float Area(const ClipRect& r) { return std::max(0.0f, r.right - r.left) * std::max(0.0f, r.bottom - r.top); }
+
+// Adds an area, merging it with every area near it (merges can chain).
+void AddArea(std::vector<ClipRect>& areas, ClipRect r) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      if (Near(areas[i], r)) {
+        r = Union(areas[i], r);
+        areas.erase(areas.begin() + static_cast<long>(i));
+        merged = true;
+        break;
+      }
+    }
+  }
+  areas.push_back(r);
+}
+}  // namespace
 
 DeviceError FrameSkipDevice::Open() {
   Invalidate();
@@ -82,11 +129,43 @@ bool FrameSkipDevice::SameAsLast() const {
           std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(DrawVertex)) == 0);
 }
 
+std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
+  if (ops_ != lastOps_ || vertices_.size() != lastVertices_.size()) return std::nullopt;
+  std::vector<ClipRect> areas;
+  for (size_t q = 0; q + 4 <= vertices_.size(); q += 4) {
+    if (std::memcmp(&vertices_[q], &lastVertices_[q], 4 * sizeof(DrawVertex)) == 0) continue;
+    AddArea(areas, QuadBounds(&lastVertices_[q]));
+    AddArea(areas, QuadBounds(&vertices_[q]));
+  }
+  if (areas.size() > kMaxAreas) {
+    ClipRect all = areas.front();
+    for (const ClipRect& r : areas) all = Union(all, r);
+    areas.assign(1, all);
+  }
+  float covered = 0;
+  for (const ClipRect& r : areas) covered += Area(r);
+  if (covered > kFullShare * kScreenArea) return std::nullopt;
+  return areas;
+}
+
 void FrameSkipDevice::EndFrame() {
   if (!live_ && SameAsLast()) {
     ++skipped_;
+  } else if (!live_) {
+    if (const auto areas = ChangedAreas()) {
+      // The frame target holds the last frame: redraw the whole frame, clipped to each area.
+      for (const ClipRect& area : *areas) {
+        inner_.SetClip(&area);
+        for (const Op& op : ops_) Replay(op);
+      }
+      inner_.SetClip(nullptr);
+      ++partial_;
+    } else {
+      GoLive();
+    }
+    live_ = true;
+    inner_.EndFrame();
   } else {
-    GoLive();
     inner_.EndFrame();
   }
   // A frame during which something changed cannot stand for the next one: parts of it were

@@ -1,8 +1,12 @@
-// A graphics device in front of another that leaves out frames identical to the one on
-// screen: the draws of a frame are held back and compared with the last frame's; an equal
-// frame is dropped, so a still screen costs no drawing or presenting. Any change to a texture
-// or mesh, and Invalidate (after an expose or a mode switch), make the next frame draw.
+// A graphics device in front of another that draws only what changed since the frame on
+// screen: the draws of a frame are held back and compared with the last frame's. An equal
+// frame is dropped, so a still screen costs nothing. A frame with the same draws in the
+// same order, of which only some quads moved or changed colour, is drawn again only inside
+// the areas those quads covered before and cover now (the frame target keeps the rest), so
+// a screen where little moves costs little. Any change to a texture or mesh, and Invalidate
+// (after an expose or a mode switch), make the next frame draw in full.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/RenderDevice.h"
@@ -32,6 +36,7 @@ class FrameSkipDevice : public RenderDevice {
   void Invalidate() override;
 
   int SkippedFrames() const { return skipped_; }
+  int PartialFrames() const { return partial_; }
 
  private:
   enum class Kind { Clear, Begin, Quads };
@@ -46,6 +51,9 @@ class FrameSkipDevice : public RenderDevice {
   // Sends the frame held back so far and draws the rest of it directly.
   void GoLive();
   bool SameAsLast() const;
+  // The areas to draw again, when only some quads differ from the last frame's; nothing when
+  // the frames differ in their draws or the areas would cover most of the screen.
+  std::optional<std::vector<ClipRect>> ChangedAreas() const;
   // Something a held-back frame depends on is about to change.
   void Changed();
 
@@ -55,6 +63,7 @@ class FrameSkipDevice : public RenderDevice {
   std::vector<DrawVertex> vertices_, lastVertices_;
   bool untrusted_ = false;  // something changed while this frame was being drawn
   int skipped_ = 0;
+  int partial_ = 0;
 };
 
 }  // namespace platform

@@ -23,6 +23,11 @@ using MeshHandle = uint32_t;
 // Largest texture side any backend accepts (GL may allow less; it then refuses too).
 constexpr int kMaxTextureSide = 8192;
 
+// A rectangle of the logical screen (pixels, y down).
+struct ClipRect {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Why opening the device failed.
 enum class DeviceError { None, NoContext, NoBuffers, NoShader, ClearFailed };
 
@@ -65,6 +70,9 @@ class RenderDevice {
   virtual bool ReadPixels(std::vector<uint32_t>& argb) = 0;
   // What is on screen may be gone (an expose, a mode switch): the next frame must be drawn.
   virtual void Invalidate() {}
+  // Limits drawing and clearing to a rectangle of the frame (null: the whole frame); the
+  // rest of the frame keeps what it held.
+  virtual void SetClip(const ClipRect* rect) {}
 };
 
 // The device of the selected backend (platform::Get().backend).

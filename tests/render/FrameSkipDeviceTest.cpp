@@ -93,3 +93,76 @@ TEST(FrameSkipDevice, TextureChangesMeshesAndInvalidationForceTheNextFrame) {
   EXPECT_EQ(inner.ends, 7);
   EXPECT_EQ(inner.meshDraws, 2);
 }
+
+namespace {
+// Records the clips it is given and what is drawn under each.
+struct ClipRecorder : CountingDevice {
+  std::vector<ClipRect> clips;
+  int unclipped = 0;
+  void SetClip(const ClipRect* r) override {
+    if (r) {
+      clips.push_back(*r);
+    } else {
+      ++unclipped;
+    }
+  }
+};
+
+void QuadAt(std::vector<DrawVertex>& v, float x, float y, float size, uint32_t colour = ~0u) {
+  v.push_back({x, y, 0.5f, colour, 0, 0});
+  v.push_back({x + size, y, 0.5f, colour, 1, 0});
+  v.push_back({x + size, y + size, 0.5f, colour, 1, 1});
+  v.push_back({x, y + size, 0.5f, colour, 0, 1});
+}
+
+void Frame(RenderDevice& d, const std::vector<DrawVertex>& quads) {
+  d.Clear(0);
+  d.BeginFrame();
+  d.DrawQuads(quads.data(), static_cast<int>(quads.size() / 4), 3, 2);
+  d.EndFrame();
+}
+}  // namespace
+
+TEST(FrameSkipDevice, OnlyTheAreasOfChangedQuadsAreDrawnAgain) {
+  ClipRecorder inner;
+  FrameSkipDevice skip(inner);
+  std::vector<DrawVertex> quads;
+  QuadAt(quads, 0, 0, 800);    // a full-screen background that stays
+  QuadAt(quads, 100, 100, 20);  // moves
+  QuadAt(quads, 600, 500, 10);  // changes colour
+  Frame(skip, quads);
+  EXPECT_TRUE(inner.clips.empty());
+  std::vector<DrawVertex> next = quads;
+  for (int i = 4; i < 8; ++i) next[i].x += 5;
+  for (int i = 8; i < 12; ++i) next[i].colour = 0x80FFFFFF;
+  Frame(skip, next);
+  ASSERT_EQ(inner.clips.size(), 2u);
+  EXPECT_EQ(skip.PartialFrames(), 1);
+  // The moved quad's old and new places make one area; the recoloured one its own.
+  EXPECT_FLOAT_EQ(inner.clips[0].left, 100);
+  EXPECT_FLOAT_EQ(inner.clips[0].right, 125);
+  EXPECT_FLOAT_EQ(inner.clips[1].left, 600);
+  EXPECT_FLOAT_EQ(inner.clips[1].bottom, 510);
+  EXPECT_EQ(inner.unclipped, 1);  // the clip is gone before the frame is shown
+  // The whole frame is replayed under each clip, so stacking order stays right.
+  EXPECT_EQ(inner.quadDraws, 1 + 2);
+  EXPECT_EQ(inner.ends, 2);
+}
+
+TEST(FrameSkipDevice, FramesThatDifferInTheirDrawsOrMostlyChangeAreDrawnInFull) {
+  ClipRecorder inner;
+  FrameSkipDevice skip(inner);
+  std::vector<DrawVertex> quads;
+  QuadAt(quads, 0, 0, 100);
+  Frame(skip, quads);
+  QuadAt(quads, 200, 200, 10);  // one more quad: another frame altogether
+  Frame(skip, quads);
+  EXPECT_TRUE(inner.clips.empty());
+  std::vector<DrawVertex> big;
+  QuadAt(big, 0, 0, 550);  // a large picture that moves covers most of the screen
+  Frame(skip, big);
+  for (auto& v : big) v.x += 10;
+  Frame(skip, big);
+  EXPECT_TRUE(inner.clips.empty());
+  EXPECT_EQ(skip.PartialFrames(), 0);
+}

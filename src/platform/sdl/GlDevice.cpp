@@ -69,13 +69,21 @@ void GlDevice::DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandl
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   ApplyState(texture, blend);
+  constexpr GLsizeiptr kSlotBytes = kBatchQuads * 4 * sizeof(DrawVertex);
   for (int first = 0; first < quadCount; first += kBatchQuads) {
     const int count = std::min(kBatchQuads, quadCount - first);
-    // Orphan the buffer so the driver need not wait for the previous draw.
-    glBufferData(GL_ARRAY_BUFFER, kBatchQuads * 4 * sizeof(DrawVertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count) * 4 * sizeof(DrawVertex),
+    // Each batch takes the next 4000-vertex slot of the buffer, so a draw never waits for
+    // the one before; only when every slot was used is the buffer orphaned, once.
+    if (nextSlot_ == kRingSlots) {
+      glBufferData(GL_ARRAY_BUFFER, kRingSlots * kSlotBytes, nullptr, GL_STREAM_DRAW);
+      nextSlot_ = 0;
+    }
+    const int slot = nextSlot_++;
+    glBufferSubData(GL_ARRAY_BUFFER, slot * kSlotBytes,
+                    static_cast<GLsizeiptr>(count) * 4 * sizeof(DrawVertex),
                     vertices + static_cast<size_t>(first) * 4);
-    glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr,
+                             slot * kBatchQuads * 4);
   }
 }
 

@@ -16,6 +16,8 @@ namespace platform::sdl {
 
 class GlDevice : public RenderDevice {
  public:
+  // Batch slots of the streamed vertex buffer (each 1000 quads).
+  static constexpr int kRingSlots = 32;
   DeviceError Open() override;
   void Close() override;
   bool IsOpen() const override { return context_ != nullptr; }
@@ -39,6 +41,7 @@ class GlDevice : public RenderDevice {
   void DestroyMesh(MeshHandle mesh) override;
 
   bool ReadPixels(std::vector<uint32_t>& argb) override;
+  void SetClip(const ClipRect* rect) override;
 
  private:
   struct Texture {
@@ -71,6 +74,7 @@ class GlDevice : public RenderDevice {
   std::map<TextureHandle, Texture> textures_;
   std::map<MeshHandle, Mesh> meshes_;
   MeshHandle nextMesh_ = 1;
+  int nextSlot_ = 0;  // the streamed buffer's next free batch slot
 };
 
 // The process-wide GL device.

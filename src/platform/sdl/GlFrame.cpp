@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sdl/GlDevice.h"
 #include "platform/sdl/SdlBackend.h"
@@ -11,6 +12,7 @@ namespace platform::sdl {
 
 namespace {
 constexpr int kBatchQuads = 1000;
+constexpr int kRingSlots = GlDevice::kRingSlots;
 }
 
 DeviceError GlDevice::Open() {
@@ -51,7 +53,9 @@ bool GlDevice::CreateBuffers() {
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, kBatchQuads * 4 * sizeof(DrawVertex), nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, kRingSlots * kBatchQuads * 4 * sizeof(DrawVertex), nullptr,
+               GL_STREAM_DRAW);
+  nextSlot_ = 0;
   SetVertexLayout();
   // The shared index buffer: 0, 1, 2, 2, 3, 0 for each quad, plus 4 per quad.
   std::vector<uint16_t> indices(kBatchQuads * 6);
@@ -163,8 +167,11 @@ void GlDevice::EndFrame() {
   if (!context_ || !frameBuffer_) return;
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableWidth_, drawableHeight_);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Black bars only where the frame does not cover the drawable.
+  if (targetWidth_ != drawableWidth_ || targetHeight_ != drawableHeight_) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
   // The letterbox is measured from the top; GL counts rows from the bottom.
   const int bottom = drawableHeight_ - box_.y - targetHeight_;
@@ -172,6 +179,24 @@ void GlDevice::EndFrame() {
                     bottom + targetHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   SDL_GL_SwapWindow(window_);
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+}
+
+// The clip in frame-target pixels, widened by two pixels for the filtering of edges; GL
+// counts rows from the bottom.
+void GlDevice::SetClip(const ClipRect* rect) {
+  if (!context_) return;
+  if (!rect || targetWidth_ <= 0 || targetHeight_ <= 0) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const float sx = static_cast<float>(targetWidth_) / kLogicalWidth;
+  const float sy = static_cast<float>(targetHeight_) / kLogicalHeight;
+  const int left = std::clamp(static_cast<int>(std::floor(rect->left * sx)) - 2, 0, targetWidth_);
+  const int right = std::clamp(static_cast<int>(std::ceil(rect->right * sx)) + 2, 0, targetWidth_);
+  const int top = std::clamp(static_cast<int>(std::floor(rect->top * sy)) - 2, 0, targetHeight_);
+  const int bottom = std::clamp(static_cast<int>(std::ceil(rect->bottom * sy)) + 2, 0, targetHeight_);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(left, targetHeight_ - bottom, right - left, bottom - top);
 }
 
 bool GlDevice::ReadPixels(std::vector<uint32_t>& argb) {
