@@ -22,10 +22,17 @@ Actor::Actor() { TheRegistry().newborn.push_back(this); }
 
 // The sweep takes an actor out of the registry before deleting it. An actor that goes any
 // other way (a derived constructor that throws, say) takes itself out, so that no dangling
-// pointer stays behind.
+// pointer stays behind; and no actor keeps this one as its parent.
 Actor::~Actor() {
-  if (!listed_) return;
   Registry& r = TheRegistry();
+  if (parent_) parent_->childCount_--;
+  // Children that outlive their parent report to nobody rather than to a deleted object.
+  if (childCount_ > 0) {
+    for (auto* list : {&r.newborn, &r.actors})
+      for (Actor* a : *list)
+        if (a->parent_ == this) a->parent_ = nullptr;
+  }
+  if (!listed_) return;
   for (auto* list : {&r.newborn, &r.actors}) {
     auto it = std::find(list->begin(), list->end(), this);
     if (it != list->end()) {
@@ -48,7 +55,9 @@ void Actor::Inspect(ActorVisitor& visitor, int32_t tag) { visitor.Visit("Actor",
 void Actor::EmptyHook() {}
 
 void Actor::SetParent(Actor* parent, int32_t id) {
+  if (parent_) parent_->childCount_--;
   parent_ = parent;
+  if (parent_) parent_->childCount_++;
   id_ = id;
 }
 

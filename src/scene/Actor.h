@@ -42,6 +42,8 @@ class Actor {
   int32_t id_ = 0;
   // Still listed by the registry; cleared by the sweep just before it deletes the actor.
   bool listed_ = true;
+  // How many actors have this one as their parent (so that deleting it finds them quickly).
+  int32_t childCount_ = 0;
 };
 
 // The process-wide registry.

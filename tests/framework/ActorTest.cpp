@@ -67,3 +67,15 @@ TEST_F(ActorRegistryTest, AnActorWhoseConstructorThrowsLeavesNoTraceInTheRegistr
   Sweep();
   EXPECT_EQ(CountActors(), 0);
 }
+
+TEST_F(ActorRegistryTest, ChildrenOfADeletedParentReportToNobody) {
+  auto* parent = new Listener;
+  auto* child = new PassThrough;
+  child->SetParent(parent, 4);
+  MergeNewborn();
+  parent->Kill();
+  Sweep();
+  EXPECT_EQ(child->Parent(), nullptr);
+  child->Notify(1, 2, 3);  // no use of the deleted parent (AddressSanitizer would see one)
+  EXPECT_EQ(CountActors(), 1);
+}
