@@ -43,11 +43,9 @@ SpriteCursor* g_cursor = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
 
 // The current player's record as a new game at episode e, level l leaves it, so that the
-// game screen starts that level as it continues any game ("Player" is made when there is
-// no player yet).
+// game screen starts that level as it continues any game.
 void PrepareNewGameAt(int episode, int level) {
   GameConfig& config = Config();
-  if (config.playerCount == 0) config.ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
   config.ResetForNewGame();
   config.player.lastEpisode = static_cast<uint8_t>(episode);
   config.player.lastLevel = static_cast<uint8_t>(level);
@@ -135,6 +133,8 @@ int InitAfterWindow() {
     BuildWidgetsDemo();
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
+    // Until the player-name screen exists, a first start plays as "Player".
+    if (Config().playerCount == 0) Config().ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
     if (g_options.level) PrepareNewGameAt(g_options.level->first, g_options.level->second);
     // The game screen continues a saved game by itself; say so when there is none.
     if (g_options.continueGame && Config().player.gameSession == 0)
