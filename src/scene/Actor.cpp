@@ -8,6 +8,7 @@ namespace {
 struct Registry {
   std::vector<Actor*> newborn;
   std::vector<Actor*> actors;
+  std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
   bool anyKilled = false;
 };
 
@@ -28,9 +29,9 @@ Actor::~Actor() {
   if (parent_) parent_->childCount_--;
   // Children that outlive their parent report to nobody rather than to a deleted object.
   if (childCount_ > 0) {
-    for (auto* list : {&r.newborn, &r.actors})
+    for (auto* list : {&r.newborn, &r.actors, &r.dying})
       for (Actor* a : *list)
-        if (a->parent_ == this) a->parent_ = nullptr;
+        if (a && a->parent_ == this) a->parent_ = nullptr;
   }
   if (!listed_) return;
   for (auto* list : {&r.newborn, &r.actors}) {
@@ -95,13 +96,17 @@ void Sweep() {
   for (bool again = true; again;) {
     r.anyKilled = false;
     auto keep = std::stable_partition(r.actors.begin(), r.actors.end(), [](Actor* a) { return !a->IsDead(); });
-    std::vector<Actor*> dead(keep, r.actors.end());
+    r.dying.assign(keep, r.actors.end());
     r.actors.erase(keep, r.actors.end());
-    for (Actor* a : dead) {
-      a->listed_ = false;
-      delete a;
+    const bool deleted = !r.dying.empty();
+    for (Actor*& a : r.dying) {
+      Actor* victim = a;
+      a = nullptr;  // gone from the list before its destructor looks at the lists
+      victim->listed_ = false;
+      delete victim;
     }
-    again = !dead.empty() && r.anyKilled;
+    r.dying.clear();
+    again = deleted && r.anyKilled;
   }
   // Killed actors that are still newborn are merged and deleted in the next frame.
   r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
