@@ -32,6 +32,7 @@ void EndShow(SSC_Complex* show) {
 }  // namespace
 
 Platform::Platform(PlatformGrid& grid) : grid_(grid) {
+  grid_.AddMember(this);
   burst_ = new SlideShowFX();
   burst_->SetParent(this, 0);
   burst_->sprite.SetLayer(kPlatformIconLayer + 1);
@@ -41,7 +42,10 @@ Platform::Platform(PlatformGrid& grid) : grid_(grid) {
 }
 
 Platform::~Platform() {
-  grid_.Unregister(this);
+  if (gridAlive_) {
+    grid_.Unregister(this);
+    grid_.RemoveMember(this);
+  }
   EndShow(burst_);
   EndShow(stone_);
   EndShow(icon_);

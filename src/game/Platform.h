@@ -32,6 +32,8 @@ constexpr int32_t kPlatformIconLayer = 103;
 class Platform : public Actor {
  public:
   explicit Platform(PlatformGrid& grid);
+  // The grid is gone: the destructor must not reach for it.
+  void ForgetGrid() { gridAlive_ = false; }
   ~Platform() override;
 
   void Update() override;
@@ -101,6 +103,7 @@ class Platform : public Actor {
   int32_t glowStep_ = 1;
   bool pulsing_ = false;
   PlatformGrid& grid_;
+  bool gridAlive_ = true;  // cleared when the grid is deleted before this platform
   int32_t overrideX_ = -1;
   int32_t overrideY_ = -1;
   FieldAttachment* ice_ = nullptr;

@@ -84,6 +84,16 @@ void PlatformGrid::ClearAllMarks() {
   for (Platform* platform : Platforms()) platform->SetMoveMark(0);
 }
 
+PlatformGrid::~PlatformGrid() {
+  for (Platform* p : members_) p->ForgetGrid();
+}
+
+void PlatformGrid::AddMember(Platform* platform) { members_.push_back(platform); }
+
+void PlatformGrid::RemoveMember(Platform* platform) {
+  members_.erase(std::remove(members_.begin(), members_.end(), platform), members_.end());
+}
+
 std::vector<Platform*> PlatformGrid::Platforms() const {
   std::vector<Platform*> result;
   result.reserve(static_cast<size_t>(rows_ * kFieldColumns));

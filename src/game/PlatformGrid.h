@@ -22,6 +22,16 @@ struct BlockerSlot {
 class PlatformGrid {
  public:
   PlatformGrid();
+  // Platforms still alive when the grid goes (the Game's parts are deleted in any order by
+  // the sweep) are told so, and leave it alone in their own destructor.
+  ~PlatformGrid();
+  PlatformGrid(const PlatformGrid&) = delete;
+  PlatformGrid& operator=(const PlatformGrid&) = delete;
+  // A fresh grid in place (tests), once the old grid's platforms are gone.
+  PlatformGrid& operator=(PlatformGrid&&) = default;
+  // Every platform built on this grid, on the field or not.
+  void AddMember(Platform* platform);
+  void RemoveMember(Platform* platform);
 
   // The episode's row count (clamped to 1..11); cells are made with it.
   void SetRows(int32_t rows);
@@ -66,6 +76,7 @@ class PlatformGrid {
   std::vector<FieldAttachment*> ices;
 
  private:
+  std::vector<Platform*> members_;
   std::array<Platform*, kFieldCells> cells_{};
   std::array<BlockerSlot, kFieldColumns> blockers_{};
   int32_t rows_ = 5;
