@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/LogicTick.h"
 #include "scene/Actor.h"
 #include "scene/PckResource.h"
 
@@ -32,14 +33,7 @@ class AnimTest : public ::testing::Test {
   void TearDown() override { DestroyAllActors(); }
 
   // One logic tick as the frame runs it: merge, update pass, merge, then the sweep.
-  static void Tick(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      MergeNewborn();
-      UpdatePass();
-      MergeNewborn();
-      Sweep();
-    }
-  }
+  static void Tick(int n = 1) { testsupport::LogicTick(n); }
   // Actors alive once the sweep has run.
   static int LiveActors() {
     MergeNewborn();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogicTick.h"
 #include "framework/Process.h"
 #include "game/Basket.h"
 #include "game/BonusEffects.h"
@@ -84,14 +85,7 @@ class BonusFieldTest : public ::testing::Test {
   }
 
   // One tick as the main loop runs it.
-  static void Tick(int32_t n = 1) {
-    for (int32_t i = 0; i < n; ++i) {
-      MergeNewborn();
-      UpdatePass();
-      MergeNewborn();
-      Sweep();
-    }
-  }
+  static void Tick(int32_t n = 1) { testsupport::LogicTick(n); }
 
   // Actors alive once the appear animations of the build have ended.
   static int LiveActors() {

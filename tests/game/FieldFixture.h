@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogicTick.h"
 #include "framework/HitRegions.h"
 #include "game/FieldTypes.h"
 #include "game/Geometry.h"
@@ -72,12 +73,7 @@ class FieldTest : public ::testing::Test {
     listener->heard = 0;
   }
 
-  static void Tick() {
-    MergeNewborn();
-    UpdatePass();
-    MergeNewborn();
-    Sweep();
-  }
+  static void Tick() { testsupport::LogicTick(); }
 
   // Every animation of the field lasts well under 120 ticks.
   static void Settle() {

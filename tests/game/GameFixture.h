@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogicTick.h"
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
 #include "framework/InputHook.h"
@@ -101,12 +102,7 @@ class GameTest : public ::testing::Test {
     Settle();
   }
 
-  static void Tick() {
-    MergeNewborn();
-    UpdatePass();
-    MergeNewborn();
-    Sweep();
-  }
+  static void Tick() { testsupport::LogicTick(); }
   static void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
   }

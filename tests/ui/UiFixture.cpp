@@ -1,4 +1,5 @@
 // The widget tests' shared setup.
+#include "support/LogicTick.h"
 #include "UiFixture.h"
 
 namespace uitest {
@@ -54,10 +55,7 @@ void UiTest::TearDown() {
 
 void UiTest::Tick(int n) {
   for (int i = 0; i < n; ++i) {
-    MergeNewborn();
-    UpdatePass();
-    MergeNewborn();
-    Sweep();
+    testsupport::LogicTick();
     DeliverInputEvents();
   }
 }
