@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "framework/Cursor.h"
-#include "game/Game.h"
-#include "game/SavedGame.h"
+#include "game/states/Game.h"
+#include "game/save/SavedGame.h"
 #include "framework/Files.h"
 #include "framework/HitRegions.h"
 #include "framework/InputHook.h"

@@ -5,10 +5,10 @@
 #include "config/GameConfig.h"
 #include "framework/Process.h"
 #include "framework/Settings.h"
-#include "game/Game.h"
-#include "game/PlatformShoot.h"
+#include "game/states/Game.h"
+#include "game/gun/PlatformShoot.h"
 #include "platform/Platform.h"
-#include "progress/ToolTip.h"
+#include "overlays/ToolTip.h"
 #include "screens/Dispatcher.h"
 #include "sound/Sound.h"
 

@@ -12,11 +12,11 @@
 
 #include "support/LogicTick.h"
 #include "framework/Process.h"
-#include "game/Basket.h"
-#include "game/BonusEffects.h"
-#include "game/FieldTypes.h"
-#include "game/Platform.h"
-#include "game/PlatformGrid.h"
+#include "game/obstacles/Basket.h"
+#include "game/bonuses/BonusEffects.h"
+#include "game/field/FieldTypes.h"
+#include "game/field/Platform.h"
+#include "game/field/PlatformGrid.h"
 #include "particles/EffectCache.h"
 #include "scene/Actor.h"
 

@@ -10,10 +10,10 @@
 
 #include "support/LogicTick.h"
 #include "framework/HitRegions.h"
-#include "game/FieldTypes.h"
-#include "game/Geometry.h"
-#include "game/Platform.h"
-#include "game/PlatformGrid.h"
+#include "game/field/FieldTypes.h"
+#include "game/field/Geometry.h"
+#include "game/field/Platform.h"
+#include "game/field/PlatformGrid.h"
 #include "scene/Actor.h"
 
 namespace fieldtest {

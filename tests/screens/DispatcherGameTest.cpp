@@ -12,8 +12,8 @@
 #include "framework/Keyboard.h"
 #include "framework/Settings.h"
 #include "game/GameFixture.h"
-#include "game/Timers.h"
-#include "progress/ToolTip.h"
+#include "game/hud/Timers.h"
+#include "overlays/ToolTip.h"
 #include "screens/AbstractScreen.h"
 #include "screens/Dispatcher.h"
 

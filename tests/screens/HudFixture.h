@@ -18,7 +18,7 @@
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "scene/SceneFixture.h"
-#include "screens/Spoilers.h"
+#include "overlays/Spoilers.h"
 #include "sound/Sound.h"
 
 namespace hudtest {

@@ -1,0 +1,104 @@
+// The field's cell table, hit-region registration and the queries over the used rows.
+#include "game/field/PlatformGrid.h"
+
+#include <algorithm>
+
+#include "game/field/Platform.h"
+#include "scene/Sprite.h"
+
+PlatformGrid::PlatformGrid() = default;
+
+void PlatformGrid::SetRows(int32_t rows) { rows_ = std::clamp(rows, 1, kFieldRowCapacity); }
+
+Platform* PlatformGrid::At(CellIndex cell) const {
+  int32_t linear = cell.Linear();
+  if (linear < 0) return nullptr;
+  return cells_[static_cast<size_t>(linear)];
+}
+
+StoneKind PlatformGrid::KindAt(int32_t row, int32_t column) const {
+  Platform* platform = At(row, column);
+  return platform ? platform->Kind() : -1;
+}
+
+void PlatformGrid::Register(Platform* platform, CellIndex cell) {
+  if (!platform) return;
+  Unregister(platform);
+  int32_t linear = cell.Linear();
+  if (linear >= 0) cells_[static_cast<size_t>(linear)] = platform;
+  platform->StoneSprite().BindMouse(kCellEventMask, listener_, linear);
+}
+
+void PlatformGrid::Unregister(Platform* platform) {
+  if (!platform) return;
+  std::replace(cells_.begin(), cells_.end(), platform, static_cast<Platform*>(nullptr));
+  platform->StoneSprite().UnbindMouse();
+}
+
+void PlatformGrid::ClearCells() { cells_.fill(nullptr); }
+
+bool PlatformGrid::RowHasStones(int32_t row) const {
+  for (int32_t c = 0; c < kFieldColumns; ++c) {
+    Platform* platform = At(row, c);
+    if (platform && platform->Kind() != kEmpty) return true;
+  }
+  return false;
+}
+
+bool PlatformGrid::FieldEmpty() const {
+  for (int32_t r = 0; r < rows_; ++r) {
+    if (RowHasStones(r)) return false;
+  }
+  return true;
+}
+
+bool PlatformGrid::OneColourLeft() const {
+  StoneKind seen = -1;
+  for (Platform* platform : Platforms()) {
+    StoneKind kind = platform->Kind();
+    if (kind >= kBlack) continue;
+    if (seen >= 0 && kind != seen) return false;
+    seen = kind;
+  }
+  return true;
+}
+
+bool PlatformGrid::ColumnClear(int32_t column) const {
+  for (int32_t r = 0; r < rows_; ++r) {
+    Platform* platform = At(r, column);
+    if (platform && platform->Kind() != kEmpty && platform->Kind() != kHook) return false;
+  }
+  return true;
+}
+
+bool PlatformGrid::SameGroup(CellIndex a, CellIndex b) const {
+  Platform* first = At(a);
+  Platform* second = At(b);
+  if (!first || !second) return false;
+  StoneKind kind = first->Kind();
+  if (kind != second->Kind() || kind == kEmpty || kind == kHook) return false;
+  return first->Basket() == second->Basket();
+}
+
+void PlatformGrid::ClearAllMarks() {
+  for (Platform* platform : Platforms()) platform->SetMoveMark(0);
+}
+
+PlatformGrid::~PlatformGrid() {
+  for (Platform* p : members_) p->ForgetGrid();
+}
+
+void PlatformGrid::AddMember(Platform* platform) { members_.push_back(platform); }
+
+void PlatformGrid::RemoveMember(Platform* platform) {
+  members_.erase(std::remove(members_.begin(), members_.end(), platform), members_.end());
+}
+
+std::vector<Platform*> PlatformGrid::Platforms() const {
+  std::vector<Platform*> result;
+  result.reserve(static_cast<size_t>(rows_ * kFieldColumns));
+  for (int32_t i = 0; i < rows_ * kFieldColumns; ++i) {
+    if (cells_[static_cast<size_t>(i)]) result.push_back(cells_[static_cast<size_t>(i)]);
+  }
+  return result;
+}

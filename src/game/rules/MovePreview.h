@@ -1,0 +1,37 @@
+// The move preview of the player's turn: the hover glow on the cell under the mouse, the
+// hint glows on the group the current stone would burst, the arrow glows on hooks that
+// intelligent shifting would push, and the warning glows on hooks near the right end.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/states/GameState.h"
+#include "game/rules/Matching.h"
+
+class CFlare;
+class Game;
+
+class MovePreview : public SelectingPreview {
+ public:
+  explicit MovePreview(Game& game) : game_(game) {}
+  ~MovePreview() override;
+
+  void OnCellEvent(int32_t event, int32_t cell) override;
+  void ClearHighlight() override;
+  void ShowWarnings() override;
+  void HideWarnings() override;
+
+  int32_t HoverCount() const { return hover_; }
+  int32_t GlowCount() const { return static_cast<int32_t>(glows_.size()); }
+  int32_t WarningCount() const { return static_cast<int32_t>(warnings_.size()); }
+
+ private:
+  void Highlight(int32_t cell);
+  void AddGlow(std::vector<CFlare*>& list, const char* picture, CellIndex cell);
+
+  Game& game_;
+  std::vector<CFlare*> glows_;
+  std::vector<CFlare*> warnings_;
+  CellMarks trial_{};
+  int32_t hover_ = 0;
+};

@@ -1,0 +1,28 @@
+// The states that end a level badly or the whole game: game over, a lost life, and the win
+// after the last level of the last episode.
+#pragma once
+#include "game/states/GameState.h"
+
+class GS_Gameover : public GameState {
+ public:
+  using GameState::GameState;
+  void Enter() override;
+  void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
+};
+
+class GS_Gamelostlife : public GameState {
+ public:
+  using GameState::GameState;
+  void Enter() override;
+  void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
+};
+
+class GS_Gamewin : public GameState {
+ public:
+  using GameState::GameState;
+  void Enter() override;
+  void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
+
+ private:
+  int32_t screensShown_ = 0;
+};
