@@ -17,7 +17,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "render/QDraw.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/Sprite.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class PckResource;
 class SlideShow;

@@ -20,7 +20,7 @@
 #include "particles/veParticleSystem.h"
 #include "render/QDraw.h"
 #include "config/GameConfig.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "screens/Dispatcher.h"
 #include "scene/Localisation.h"
 #include "scene/Pictures.h"

@@ -6,7 +6,7 @@
 
 #include "framework/InputEvents.h"
 #include "framework/Keyboard.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "framework/PhaseList.h"
 #include "platform/Platform.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace {
 Actor* g_handler = nullptr;

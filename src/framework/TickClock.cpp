@@ -5,7 +5,7 @@
 #include "framework/Keyboard.h"
 #include "framework/Process.h"
 #include "platform/Platform.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace {
 ParticleStepper g_stepper;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "anim/SlideShow.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/TextLabel.h"
 
 class TiledFrame;

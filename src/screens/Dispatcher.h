@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class Dispatcher;
 class GameMenuBar;

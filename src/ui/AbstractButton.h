@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "sound/SoundSystem.h"
 
 class Sprite;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/TextLabel.h"
 #include "ui/Group.h"
 #include "ui/WidgetColour.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/TextLabel.h"
 #include "ui/Group.h"
 

@@ -8,7 +8,7 @@
 #include "anim/InstantCommands.h"
 #include "anim/SlideShow.h"
 #include "framework/HitRegions.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/Pictures.h"
 #include "scene/TextLabel.h"
 #include "ui/Button.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/LogicTick.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/PckResource.h"
 
 namespace animtest {

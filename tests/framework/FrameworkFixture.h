@@ -9,7 +9,7 @@
 #include "framework/Process.h"
 #include "framework/Settings.h"
 #include "platform/headless/Headless.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class FrameworkTest : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@
 #include "game/field/Platform.h"
 #include "game/field/PlatformGrid.h"
 #include "particles/EffectCache.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace bonustest {
 

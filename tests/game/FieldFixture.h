@@ -14,7 +14,7 @@
 #include "game/field/Geometry.h"
 #include "game/field/Platform.h"
 #include "game/field/PlatformGrid.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace fieldtest {
 

@@ -20,7 +20,7 @@
 #include "game/field/PlatformGrid.h"
 #include "game/gun/PlatformShoot.h"
 #include "platform/FileSystem.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "support/TempDir.h"
 #include "game/FieldFixture.h"
 

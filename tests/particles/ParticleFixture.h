@@ -13,7 +13,7 @@
 #include "particles/veParticleSystem.h"
 #include "platform/headless/RecordingDevice.h"
 #include "render/QDraw.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "support/TempDir.h"
 
 namespace particletest {

@@ -15,7 +15,7 @@
 #include "platform/headless/RecordingDevice.h"
 #include "render/CTextureBank.h"
 #include "render/QDraw.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/Pictures.h"
 #include "support/TempDir.h"
 

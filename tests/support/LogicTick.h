@@ -1,7 +1,7 @@
 // One logic tick as the frame step runs it, for fixtures that drive actors without the loop:
 // merge the newborn, update every live actor, merge again, sweep the killed.
 #pragma once
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 namespace testsupport {
 

@@ -18,7 +18,7 @@
 #include "platform/WindowMessage.h"
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/PckResource.h"
 #include "sound/Sound.h"
 #include "support/TempDir.h"

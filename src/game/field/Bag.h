@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/field/FieldTypes.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class SlideShow;
 

@@ -6,7 +6,7 @@
 
 #include "game/field/FieldTypes.h"
 #include "game/field/Geometry.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class FieldAttachment;
 class PlatformGrid;

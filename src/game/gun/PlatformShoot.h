@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class Bag;
 class Game;

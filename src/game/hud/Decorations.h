@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "anim/SlideShow.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 #include "scene/Sprite.h"
 
 class CFlare;

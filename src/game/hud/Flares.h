@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "anim/SlideShow.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class PckResource;
 

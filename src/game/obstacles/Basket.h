@@ -7,7 +7,7 @@
 
 #include "game/field/FieldAttachment.h"
 #include "game/field/FieldTypes.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class Platform;
 class PlatformGrid;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class PlatformGrid;
 class SlideShow;

@@ -5,7 +5,7 @@
 
 #include "game/field/FieldAttachment.h"
 #include "game/field/FieldTypes.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class PlatformGrid;
 class SlideShow;

@@ -15,7 +15,7 @@
 #include "game/states/States_Level.h"
 #include "game/states/States_Selecting.h"
 #include "game/states/States_Shoot.h"
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 class MovePreview;
 class PlatformGrid;

@@ -1,11 +1,12 @@
-// The screens the game's states open. Those this build does not have yet (statistics, stage,
-// store, map, tips between episodes, win and lose screens) report false, and the caller
-// goes on as if they had answered "continue".
+// The screens and messages the game's states open. The screens of the layers above the game
+// come through its hooks; one whose hook is not installed reports false, and the caller goes
+// on as if it had answered "continue".
 #include "game/states/States_Screens.h"
 
 #include "config/GameConfig.h"
 #include "framework/Settings.h"
 #include "game/states/Game.h"
+#include "game/states/ScreenHooks.h"
 #include "overlays/ToolTip.h"
 #include "scene/Pictures.h"
 #include "overlays/Spoilers.h"
@@ -53,10 +54,30 @@ void ShowWearBonusText(Game& game) {
   text->Start();
 }
 
-bool ShowStatistics(Game&, int32_t) { return false; }
-bool ShowStage(Game&, int32_t) { return false; }
-bool ShowStore(Game&, int32_t, int32_t) { return false; }
-bool ShowMapScreen(Game&, int32_t) { return false; }
-bool ShowSorokaScreen(Game&, int32_t) { return false; }
-bool ShowWinLoseScreen(Game&, const std::string&, const std::string&, int32_t) { return false; }
-void RemoveStageScreen(Game&) {}
+GameScreenHooks& ScreenHooks() {
+  static GameScreenHooks hooks;
+  return hooks;
+}
+
+bool ShowStatistics(Game& game, int32_t childId) {
+  return ScreenHooks().statistics && ScreenHooks().statistics(game, childId);
+}
+bool ShowStage(Game& game, int32_t childId) {
+  return ScreenHooks().stage && ScreenHooks().stage(game, childId);
+}
+bool ShowStore(Game& game, int32_t layer, int32_t childId) {
+  return ScreenHooks().store && ScreenHooks().store(game, layer, childId);
+}
+bool ShowMapScreen(Game& game, int32_t childId) {
+  return ScreenHooks().map && ScreenHooks().map(game, childId);
+}
+bool ShowSorokaScreen(Game& game, int32_t childId) {
+  return ScreenHooks().soroka && ScreenHooks().soroka(game, childId);
+}
+bool ShowWinLoseScreen(Game& game, const std::string& picture, const std::string& effect,
+                       int32_t childId) {
+  return ScreenHooks().winLose && ScreenHooks().winLose(game, picture, effect, childId);
+}
+void RemoveStageScreen(Game& game) {
+  if (ScreenHooks().removeStage) ScreenHooks().removeStage(game);
+}

@@ -1,5 +1,5 @@
 // The actor registry: newborn actors, live actors, the kill flag and the sweep.
-#include "scene/Actor.h"
+#include "framework/Actor.h"
 
 #include <algorithm>
 
