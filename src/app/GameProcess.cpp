@@ -16,6 +16,7 @@
 #include "framework/Process.h"
 #include "framework/Settings.h"
 #include "platform/Platform.h"
+#include "overlays/NoticeBoard.h"
 #include "particles/ParticlesDemo.h"
 #include "particles/veParticleSystem.h"
 #include "render/QDraw.h"
@@ -40,6 +41,7 @@ constexpr const char* kGameTitle = "Vellomir - Book One";
 Options g_options;
 PhaseEntry* g_gameHookEntry = nullptr;
 SpriteCursor* g_cursor = nullptr;
+NoticeBoard* g_notices = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
 
 // The current player's record as a new game at episode e, level l leaves it, so that the
@@ -140,6 +142,7 @@ int InitAfterWindow() {
     if (g_options.continueGame && Config().player.gameSession == 0)
       std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");
     CreateDispatcher();
+    g_notices = new NoticeBoard();
   }
   g_cursor = new SpriteCursor(Pic("_cursor"));
   InstallCursor(g_cursor, 0, 0);
@@ -175,6 +178,8 @@ void FrameworkStop() {
 int Shutdown() {
   platform::DesktopServices().OpenUrl(ReadText("Game", "StatsPage", ""));
   ForceDispatcherQuit();
+  if (g_notices) g_notices->Kill();
+  g_notices = nullptr;
   UninstallCursor();
   delete g_cursor;
   g_cursor = nullptr;
@@ -235,7 +240,11 @@ int GameWindowHook(const platform::WindowMessage& m, intptr_t&) {
       if (s.customCursor) UpdateCursor(true);
       break;
     case WM_VM_TOGGLE_FULLSCREEN: ToggleFullscreen(); break;
-    case WM_VM_SCREENSHOT: SaveUserScreenshot(); break;
+    case WM_VM_SCREENSHOT: {
+      const std::string path = SaveUserScreenshot();
+      new ShortNotice(path.empty() ? "Screenshot failed: cannot write to " + UserFolder() : "Screenshot saved");
+      break;
+    }
     default: break;
   }
   return 1;

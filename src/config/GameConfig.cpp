@@ -55,6 +55,8 @@ bool GameConfig::LoadAll() {
     if (!sel.Ok()) return false;
     levelsFile = levels;
     episodeCount = ReadByte("GameGlobal", "episodemax", 1);
+    levelMaxOfEpisode_.clear();
+    for (int e = 1; e <= episodeCount; ++e) levelMaxOfEpisode_.push_back(ReadByte(FormatText("episode%d", e), "levelmax", 1));
     if (!sel.Restore()) return false;
   }
   if (!SetSettingsFile(users, false)) {
@@ -73,12 +75,16 @@ bool GameConfig::LoadAll() {
     WriteText("User", "LastActiveUser", "0");
   }
   usersFile = users;
-  currentPlayer = ReadInt("User", "LastActiveUser", 0);
-  playerCount = ReadInt("User", "CountUser", 0);
+  usersFileProblems.clear();
+  usersFileBackup.clear();
+  usersNoticeGiven_ = false;
+  CleanUsersFile();
+  CheckUserSection();
   if (!SetSettingsFile(kMainSettingsFile, false)) return false;
   ReadPrices();
   loaded = 1;
   LoadCurrentPlayer();
+  TellAboutUsersFile();
   return true;
 }
 

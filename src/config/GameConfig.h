@@ -109,6 +109,10 @@ class GameConfig {
   int32_t currentPlayer = 0;
   int32_t playerCount = 0;
   PlayerRecord player;
+  // What could not be read cleanly from the users file (empty when it read cleanly), and the
+  // copy of the file as it was, kept before anything rewrote it.
+  std::vector<std::string> usersFileProblems;
+  std::string usersFileBackup;
   uint8_t episodeCount = 1;
   EpisodeParams episode;
   LevelParams level;
@@ -142,7 +146,15 @@ class GameConfig {
 
  private:
   void ReadPrices();
+  // Users file repair: the structure, section User, and the current player's values.
+  void CleanUsersFile();
+  void CheckUserSection();
+  void NoteUsersProblem(const std::string& problem);
+  void TellAboutUsersFile();
+  int32_t ReadPlayerInt(const std::string& section, const char* key, int32_t def, int32_t lo, int32_t hi);
   SavedLevelWriter savedLevelWriter_;
+  std::vector<int32_t> levelMaxOfEpisode_;
+  bool usersNoticeGiven_ = false;  // "levelmax" of episodes 1 to episodemax
 };
 
 // The record, created on first use.

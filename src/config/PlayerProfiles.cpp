@@ -1,5 +1,6 @@
 // The current player's record in the users file: loading, saving, the single-key writers,
 // the player list and how an edited list is applied.
+#include <algorithm>
 #include <cstdio>
 
 #include "config/FileSelection.h"
@@ -75,21 +76,27 @@ bool GameConfig::LoadCurrentPlayer() {
   const std::string s = PlayerSection(currentPlayer);
   PlayerRecord& p = player;
   p.name = DecodePlayerName(ReadText(s, "Name", ""));
-  p.musicVolume = ReadInt(s, "MusicVolume", 100);
-  p.soundVolume = ReadInt(s, "SoundFXVolume", 100);
-  p.showHints = ReadInt(s, "ShowHints", 1);
-  p.showHelp = ReadInt(s, "ShowHelp", 1);
-  p.score = ReadInt(s, "LastScore", 0);
-  p.lastResetScore = ReadInt(s, "LastResetScore", 0);
-  p.gameSession = ReadInt(s, "GameSession", 0);
-  p.levelSession = ReadInt(s, "LevelSession", 0);
-  p.resetMoney = ReadInt(s, "ResetMoney", 0);
-  p.money = ReadInt(s, "Money", 0);
-  p.lives = ReadInt(s, "Lifes", 3);
-  p.timerEnabled = ReadInt(s, "TimerEnabled", 1);
-  p.statsEnabled = ReadInt(s, "StatsEnabled", 1);
-  p.lastEpisode = static_cast<uint8_t>(ReadInt(s, "LastEpisode", 1) & 0xFF);
-  p.lastLevel = static_cast<uint8_t>(ReadInt(s, "LastLevel", 1) & 0xFF);
+  constexpr int32_t kNoLimit = 0x7FFFFFFF;
+  p.musicVolume = ReadPlayerInt(s, "MusicVolume", 100, 0, 100);
+  p.soundVolume = ReadPlayerInt(s, "SoundFXVolume", 100, 0, 100);
+  p.showHints = ReadPlayerInt(s, "ShowHints", 1, 0, 1);
+  p.showHelp = ReadPlayerInt(s, "ShowHelp", 1, 0, 1);
+  p.score = ReadPlayerInt(s, "LastScore", 0, 0, kNoLimit);
+  p.lastResetScore = ReadPlayerInt(s, "LastResetScore", 0, 0, kNoLimit);
+  p.gameSession = ReadPlayerInt(s, "GameSession", 0, 0, kNoLimit);
+  p.levelSession = ReadPlayerInt(s, "LevelSession", 0, 0, kNoLimit);
+  p.resetMoney = ReadPlayerInt(s, "ResetMoney", 0, 0, kNoLimit);
+  p.money = ReadPlayerInt(s, "Money", 0, 0, kNoLimit);
+  p.lives = ReadPlayerInt(s, "Lifes", 3, 0, kNoLimit);
+  p.timerEnabled = ReadPlayerInt(s, "TimerEnabled", 1, 0, 1);
+  p.statsEnabled = ReadPlayerInt(s, "StatsEnabled", 1, 0, 1);
+  // The level being played must exist; a saved field of some other level is not restored.
+  const size_t problemsBefore = usersFileProblems.size();
+  p.lastEpisode = static_cast<uint8_t>(ReadPlayerInt(s, "LastEpisode", 1, 1, std::max<int32_t>(1, episodeCount)));
+  const int32_t levelMax = p.lastEpisode <= levelMaxOfEpisode_.size()
+                               ? std::max<int32_t>(1, levelMaxOfEpisode_[p.lastEpisode - 1]) : 255;
+  p.lastLevel = static_cast<uint8_t>(ReadPlayerInt(s, "LastLevel", 1, 1, levelMax));
+  if (usersFileProblems.size() != problemsBefore) p.levelSession = 0;
   ReadListKey(s, "UserWear", p.wornItems, fresh.wornItems);
   ReadListKey(s, "BonusStatus", p.bonusStatus, fresh.bonusStatus);
   ReadListKey(s, "TipsStatus", p.tipsStatus, fresh.tipsStatus);
@@ -98,7 +105,9 @@ bool GameConfig::LoadCurrentPlayer() {
   ReadListKey(s, "UserBottlePercents", p.bottlePercents, fresh.bottlePercents);
   p.episodeCompleted.assign(episodeCount, false);
   for (int e = 1; e <= episodeCount; ++e) p.episodeCompleted[e - 1] = ReadInt(s, FormatText("Episode%d", e), 0) != 0;
-  return sel.Restore();
+  const bool restored = sel.Restore();
+  TellAboutUsersFile();
+  return restored;
 }
 
 bool GameConfig::SaveProgress() {

@@ -70,6 +70,16 @@ ToolTip::ToolTip(int32_t layer) : layer_(layer) {
   Build(layout);
 }
 
+ToolTip::ToolTip(int32_t layer, const std::vector<std::string>& lines) : layer_(layer) {
+  Layout layout;
+  layout.w = 20;
+  layout.h = static_cast<int32_t>(lines.size()) + 2;
+  layout.font = PicFont("font1");
+  layout.pictureLayer = layer + 2;
+  for (size_t i = 0; i < lines.size(); ++i) layout.lines.push_back({lines[i], i == 0, 255, 39, 3});
+  Build(layout);
+}
+
 ToolTip::~ToolTip() {
   if (frameRegion_ != 0) {
     UnregisterRegion(frameRegion_);

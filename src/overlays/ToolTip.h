@@ -20,6 +20,8 @@ class ToolTip : public Actor {
   ToolTip(int32_t layer, int32_t tip);
   // The current level's own tip.
   explicit ToolTip(int32_t layer);
+  // A message of the game's own, centred: the first line in the title colour.
+  ToolTip(int32_t layer, const std::vector<std::string>& lines);
   ~ToolTip() override;
 
   // A right-button release on the frame or a click on the close button closes the tip.

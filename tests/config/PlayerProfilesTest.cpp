@@ -14,7 +14,7 @@ TEST_F(ConfigTest, TheCurrentPlayerIsReadWithByteAndListRules) {
   ASSERT_TRUE(c.LoadAll());
   EXPECT_EQ(c.currentPlayer, 1);
   EXPECT_EQ(c.player.name, "Bob");
-  EXPECT_EQ(c.player.lastEpisode, 44);
+  EXPECT_EQ(c.player.lastEpisode, 3);  // past the last episode: the last one
   EXPECT_EQ(c.player.tipsStatus[1], 1);
   EXPECT_EQ(c.player.tipsStatus[2], 0);
   EXPECT_EQ(c.player.bonusStatus[10], 3);

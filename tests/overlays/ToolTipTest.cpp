@@ -6,6 +6,8 @@
 #include "framework/HitRegions.h"
 #include "framework/Settings.h"
 #include "overlays/ToolTip.h"
+#include "overlays/NoticeBoard.h"
+#include "config/PlayerNotices.h"
 #include "scene/Pictures.h"
 #include "screens/HudFixture.h"
 #include "overlays/TiledFrame.h"
@@ -145,3 +147,35 @@ TEST_F(ToolTipTest, LevelTipUsesTheLevelsLines) {
 }
 
 }  // namespace
+
+// Player notices show one at a time in a bubble above the screens; the short line goes by itself.
+TEST_F(ToolTipTest, NoticesShowOneAfterAnotherAndTheShortLineEndsByItself) {
+  TakePlayerNotices();
+  PostPlayerNotice({"Title", "first"});
+  PostPlayerNotice({"Title", "first"});  // already waiting: shown once
+  PostPlayerNotice({"Other"});
+  auto* board = new NoticeBoard();
+  Tick();
+  ASSERT_TRUE(board->Showing());
+  ASSERT_EQ(board->Current()->LineCount(), 2);
+  EXPECT_EQ(board->Current()->Line(1).Text(), "first");
+  EXPECT_EQ(board->Current()->Line(0).Red(), 255);
+  EXPECT_GT(board->Current()->Line(0).Layer(), 1000);
+  board->Current()->Close();
+  board->Current()->Close();
+  Tick(2);
+  ASSERT_TRUE(board->Showing());
+  EXPECT_EQ(board->Current()->Line(0).Text(), "Other");
+  board->Current()->Close();
+  board->Current()->Close();
+  Tick(2);
+  EXPECT_FALSE(board->Showing());
+
+  auto* line = new ShortNotice("Screenshot saved");
+  Tick(ShortNotice::kShownTicks - 1);
+  EXPECT_FALSE(line->IsDead());
+  EXPECT_EQ(line->Label().Text(), "Screenshot saved");
+  Tick();
+  EXPECT_TRUE(line->IsDead());
+  board->Kill();
+}
