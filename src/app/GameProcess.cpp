@@ -15,12 +15,14 @@
 #include "framework/PhaseList.h"
 #include "framework/Process.h"
 #include "framework/Settings.h"
+#include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "overlays/NoticeBoard.h"
 #include "particles/ParticlesDemo.h"
 #include "particles/veParticleSystem.h"
 #include "render/QDraw.h"
 #include "config/GameConfig.h"
+#include "config/PlayerNotices.h"
 #include "framework/Actor.h"
 #include "screens/Dispatcher.h"
 #include "scene/Localisation.h"
@@ -55,6 +57,17 @@ void PrepareNewGameAt(int episode, int level) {
   config.player.levelSession = 0;
 }
 
+// A per-user folder that cannot be written: the game plays from the shipped data and keeps
+// nothing. The player hears it once, with the reason.
+void WarnWhenProgressCannotBeKept() {
+  const std::string why = platform::fs::WhyNotWritable(UserFolder());
+  if (why.empty()) return;
+  std::fprintf(stderr, "vellomir: progress will not be kept: cannot write to %s (%s)\n", UserFolder().c_str(),
+               why.c_str());
+  PostPlayerNotice({"Your progress will not be kept.", "The game cannot write to its folder", UserFolder(),
+                    "(" + why + ")."});
+}
+
 void SeedRandom() {
   const uint32_t seed = g_options.seed ? *g_options.seed : platform::SystemClock().Milliseconds();
   std::srand(seed);
@@ -83,6 +96,7 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
+  WarnWhenProgressCannotBeKept();
   LoadLocalisationFromSettings();
   return 1;
 }
@@ -137,7 +151,13 @@ int InitAfterWindow() {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
     // Until the player-name screen exists, a first start plays as "Player".
     if (Config().playerCount == 0) Config().ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
-    if (g_options.level) PrepareNewGameAt(g_options.level->first, g_options.level->second);
+    if (g_options.level) {
+      const PlayerRecord& p = Config().player;
+      if (p.gameSession != 0)
+        std::fprintf(stderr, "vellomir: --level replaces the saved game of %s (episode %d, level %d)\n",
+                     p.name.c_str(), p.lastEpisode, p.lastLevel);
+      PrepareNewGameAt(g_options.level->first, g_options.level->second);
+    }
     // The game screen continues a saved game by itself; say so when there is none.
     if (g_options.continueGame && Config().player.gameSession == 0)
       std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");

@@ -7,6 +7,7 @@
 #include "app/DataFolder.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
+#include "app/LevelBounds.h"
 #include "app/Options.h"
 #include "framework/PhaseList.h"
 #include "framework/Process.h"
@@ -105,8 +106,21 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
   if (!o.script.empty() && !LoadScript(o.script)) return 2;
+  // A level that does not exist is refused before anything is read or written.
+  if (o.level) {
+    const std::string wrong = CheckLevelExists(o.level->first, o.level->second);
+    if (!wrong.empty()) {
+      std::fprintf(stderr, "vellomir: %s\n", wrong.c_str());
+      return 2;
+    }
+  }
 
   platform::UseBackend(o.headless ? platform::Backend::Headless : platform::Backend::Sdl);
+  // Without a display there is nothing to play: say so before the lock is taken.
+  if (std::string reason; !platform::MainWindow().CanOpenDisplay(reason)) {
+    std::fprintf(stderr, "vellomir: cannot open a display (%s)\n", reason.c_str());
+    return 1;
+  }
   RegisterGameProcess(o);
   AddPhaseCallback(PhaseListId::Frame, kRaisePollPriority, RaiseWhenAsked);
   SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });

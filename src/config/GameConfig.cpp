@@ -63,11 +63,11 @@ bool GameConfig::LoadAll() {
     // A missing users file is created empty, with no players.
     const bool bare = users.find_first_of("/\\") == std::string::npos;
     const std::string path = bare ? UserPath(users) : NormalisePath(users);
-    if (users.empty() || !platform::fs::WriteFileAtomic(path, "")) {
-      (void)FormatText("Cannot create file `%s`", users.c_str());
-      return false;
-    }
-    if (!SetSettingsFile(users, false)) {
+    if (users.empty()) return false;
+    // A folder where the file cannot be made: the players live in memory for this run.
+    const bool made = platform::fs::WriteFileAtomic(path, "");
+    if (!made) (void)FormatText("Cannot create file `%s`", users.c_str());
+    if (made ? !SetSettingsFile(users, false) : !UseSettingsInMemory(path, "")) {
       (void)FormatText("Cant load ini file : %s", users.c_str());
       return false;
     }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "framework/IniFile.h"
 #include "platform/FileSystem.h"
@@ -25,6 +26,9 @@ struct SettingsState {
   int batchDepth = 0;
   std::string pendingFile;  // a file whose gathered writes have not reached the disk
   bool pendingFailed = false;
+  // Files read from elsewhere (or started empty) because they could not be made where they
+  // belong: their edits live in memory only.
+  std::set<std::string> memoryOnly;
 };
 
 SettingsState& State() {
@@ -51,6 +55,7 @@ bool WriteOut(const std::string& file) {
   SettingsState& s = State();
   auto it = s.cache.find(file);
   if (it == s.cache.end()) return true;
+  if (s.memoryOnly.count(file) != 0) return false;  // kept, but not on disk
   if (!platform::fs::WriteFileAtomic(file, it->second.ini.Serialize())) {
     s.cache.erase(it);  // the edits did not reach the disk: forget them
     return false;
@@ -124,7 +129,7 @@ std::string UserPath(const std::string& file) {
 bool SetSettingsFile(const std::string& file, bool copyDefault) {
   if (!State().pendingFile.empty() && !FlushPending()) State().pendingFailed = true;
   const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
-  if (platform::fs::IsReadableFile(path)) {
+  if (State().memoryOnly.count(path) != 0 || platform::fs::IsReadableFile(path)) {
     State().settingsFile = path;
     return true;
   }
@@ -134,8 +139,25 @@ bool SetSettingsFile(const std::string& file, bool copyDefault) {
       State().settingsFile = path;
       return true;
     }
+    // The copy cannot be made (a read-only folder): the shipped file is read instead.
+    if (const auto shipped = platform::fs::ReadFile(source)) return UseSettingsInMemory(path, *shipped);
   }
   return false;
+}
+
+bool UseSettingsInMemory(const std::string& file, const std::string& text) {
+  SettingsState& s = State();
+  if (!s.pendingFile.empty() && !FlushPending()) s.pendingFailed = true;
+  const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
+  s.memoryOnly.insert(path);
+  s.cache.insert_or_assign(path, CachedFile{IniFile::Parse(text), platform::fs::Stamp(path)});
+  s.settingsFile = path;
+  return true;
+}
+
+bool IsSettingsInMemory(const std::string& file) {
+  const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
+  return State().memoryOnly.count(path) != 0;
 }
 
 const std::string& SettingsFile() { return State().settingsFile; }
@@ -223,6 +245,12 @@ bool SettingsBatch::Commit() {
   return FlushPending() && !failedBefore;
 }
 
-void ClearSettingsCache() { State().cache.clear(); }
+// Files kept in memory only have nothing to read back from.
+void ClearSettingsCache() {
+  SettingsState& s = State();
+  for (auto it = s.cache.begin(); it != s.cache.end();) {
+    it = s.memoryOnly.count(it->first) != 0 ? std::next(it) : s.cache.erase(it);
+  }
+}
 
 void ResetSettings() { State() = SettingsState{}; }

@@ -19,9 +19,15 @@ const std::string& UserFolder();
 std::string UserPath(const std::string& file);
 
 // Selects the current settings file (see the copy rule in Settings.cpp). False leaves the
-// current file unchanged.
+// current file unchanged. When the shipped copy cannot be copied into place, it is read in
+// memory instead (UseSettingsInMemory).
 bool SetSettingsFile(const std::string& file, bool copyDefault);
 const std::string& SettingsFile();
+// Selects a file that is kept in memory only, starting from the given text: reads see the
+// edits, writes report false and leave the disk alone. For files that cannot be made where
+// they belong (a read-only per-user folder).
+bool UseSettingsInMemory(const std::string& file, const std::string& text);
+bool IsSettingsInMemory(const std::string& file);
 
 // Reads and writes on the current settings file. A missing file, section or key gives the
 // default; a value that is not a number reads as 0.

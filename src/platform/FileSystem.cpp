@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cstring>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,6 +59,15 @@ std::optional<FileStamp> Stamp(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return FileStamp{static_cast<long long>(st.st_size),
                    static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+std::string WhyNotWritable(const std::string& folder) {
+  const std::string f = folder.empty() ? std::string(".") : folder;
+  struct stat st{};
+  if (::stat(f.c_str(), &st) != 0) return std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return "not a folder";
+  if (::access(f.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
 }
 
 bool CreateDirectories(const std::string& path) {

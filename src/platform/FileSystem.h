@@ -26,6 +26,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // Copies src over dst (atomically, as above).
 bool CopyFile(const std::string& src, const std::string& dst);
 bool RemoveFile(const std::string& path);
+// Why files cannot be written in the folder (e.g. "Read-only file system"); empty when they can.
+std::string WhyNotWritable(const std::string& folder);
 // File names (not paths) of the regular files in a folder, in the order the system gives.
 std::vector<std::string> ListDirectory(const std::string& folder);
 // $XDG_DATA_HOME, else $HOME/.local/share; empty when neither can be found.

@@ -19,6 +19,12 @@ class Window {
   virtual ~Window() = default;
   // Creates and shows the window. False when no window can be made.
   virtual bool Create(const WindowParams& params) = 0;
+  // Whether a window can be shown on a real display; else a reason. Asked before anything
+  // else of the start, so a start without a display leaves nothing behind.
+  virtual bool CanOpenDisplay(std::string& reason) {
+    (void)reason;
+    return true;
+  }
   virtual bool Exists() const = 0;
   // Destroys the window; the framework sends WM_DESTROY to its procedure itself.
   virtual void Destroy() = 0;

@@ -80,6 +80,27 @@ TEST_F(SettingsTest, FirstStartCopiesTheShippedFileOnceIntoTheUserFolder) {
   unsetenv("XDG_DATA_HOME");
 }
 
+// A per-user folder that cannot hold the copy: the shipped file is read, edits stay in memory.
+TEST_F(SettingsTest, AFolderThatCannotHoldTheCopyReadsTheShippedFileInMemory) {
+  const std::string cwd = platform::fs::CurrentDirectory();
+  dir.Write("ship/vm_game.ini", "[Game]\nintro=1\n");
+  dir.Write("afile", "");
+  ASSERT_TRUE(platform::fs::ChangeDirectory(dir.File("ship")));
+  SetUserFolderOverride(dir.File("afile/sub"));
+  EXPECT_EQ(platform::fs::WhyNotWritable(UserFolder()), "Not a directory");
+  ASSERT_TRUE(SetSettingsFile("vm_game.ini", true));
+  EXPECT_TRUE(IsSettingsInMemory("vm_game.ini"));
+  EXPECT_EQ(ReadInt("Game", "intro", 0), 1);
+  EXPECT_FALSE(WriteText("Game", "intro", "4"));  // not on disk...
+  EXPECT_EQ(ReadInt("Game", "intro", 0), 4);      // ...but the run goes on with it
+  ClearSettingsCache();
+  ASSERT_TRUE(SetSettingsFile("vm_game.ini", true));
+  EXPECT_EQ(ReadInt("Game", "intro", 0), 4);
+  EXPECT_EQ(dir.Read("ship/vm_game.ini"), "[Game]\nintro=1\n");  // the shipped file is untouched
+  EXPECT_EQ(platform::fs::WhyNotWritable(dir.File("ship")), "");
+  platform::fs::ChangeDirectory(cwd);
+}
+
 TEST_F(SettingsTest, ListFilesMatchesTheExtensionExactly) {
   dir.Write("fx/a.fx", "");
   dir.Write("fx/B.FX", "");

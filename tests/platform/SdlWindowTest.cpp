@@ -15,6 +15,16 @@ namespace {
 
 using namespace platform;
 
+// Only X11 and Wayland show a window to a person, unless the user chose a driver.
+TEST(SdlWindowTest, OnlyX11AndWaylandCountAsADisplayUnlessChosen) {
+  EXPECT_TRUE(sdl::IsRealDisplayDriver("x11", false));
+  EXPECT_TRUE(sdl::IsRealDisplayDriver("wayland", false));
+  EXPECT_FALSE(sdl::IsRealDisplayDriver("offscreen", false));
+  EXPECT_FALSE(sdl::IsRealDisplayDriver("dummy", false));
+  EXPECT_FALSE(sdl::IsRealDisplayDriver("", false));
+  EXPECT_TRUE(sdl::IsRealDisplayDriver("offscreen", true));
+}
+
 TEST(SdlWindowTest, ScaleIsTheLargestWholeMultipleThatFits) {
   const struct {
     int width, height, scale;

@@ -37,7 +37,27 @@ SDL_Rect PlaceWindow() {
 
 }  // namespace
 
+bool IsRealDisplayDriver(const std::string& driver, bool userChoseDriver) {
+  return userChoseDriver || driver == "x11" || driver == "wayland";
+}
+
 SdlWindow::~SdlWindow() { Destroy(); }
+
+// Video stays up for the window that follows.
+bool SdlWindow::CanOpenDisplay(std::string& reason) {
+  if (!StartVideo()) {
+    reason = SDL_GetError();
+    if (reason.empty()) reason = "no video driver could start";
+    return false;
+  }
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (IsRealDisplayDriver(name, chosen && *chosen)) return true;
+  reason = "no X11 or Wayland display; SDL offered only the \"" + name + "\" video driver";
+  StopVideo();
+  return false;
+}
 
 // The names the desktop and the sound server show are set before SDL starts; variables the
 // user set already win.

@@ -14,6 +14,10 @@ namespace platform::sdl {
 constexpr const char* kAppId = "vellomir";
 constexpr const char* kAppName = "Vellomir - Book One";
 
+// SDL's drivers that show a window to a person: X11 and Wayland. The others (offscreen,
+// dummy, ...) count only when the user chose them.
+bool IsRealDisplayDriver(const std::string& driver, bool userChoseDriver);
+
 class SdlWindow : public Window {
  public:
   SdlWindow() = default;
@@ -22,6 +26,7 @@ class SdlWindow : public Window {
   ~SdlWindow() override;
 
   bool Create(const WindowParams& params) override;
+  bool CanOpenDisplay(std::string& reason) override;
   bool Exists() const override { return window_ != nullptr; }
   void Destroy() override;
   bool HasMessage() override;
