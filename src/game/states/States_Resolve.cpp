@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "config/GameConfig.h"
+#include "game/bonuses/BonusDrop.h"
 #include "game/hud/Decorations.h"
 #include "game/states/Game.h"
 #include "game/field/PlatformGrid.h"
@@ -105,10 +106,11 @@ void GS_KillBlack::OnNotify(int32_t, int32_t, int32_t, int32_t) {
 
 namespace {
 
-// Pushes one row with a new stone drawn from the colours on the field.
+// Pushes one row with a new stone drawn from the colours on the field; the drop rule gives
+// it its bonus, as for every stone generated on the field.
 int32_t PushWithNewStone(Game& game, int32_t row) {
   StoneKind kind = RandomColour(true, false, Config().level.colors, game.ColourPresent());
-  return PushRow(game.Grid(), row, kind, kBonusNone);
+  return PushRow(game.Grid(), row, kind, DropBonus(game));
 }
 
 }  // namespace

@@ -290,3 +290,19 @@ TEST_F(GameTest, IntelligentShiftPushesOnlyRowsEndingInTheMovesColour) {
     SetUp();
   }
 }
+
+// The drop rule runs for every stone that a push brings in at column 0, not only for the
+// level's first stones: with a period of one stone every pushed-in stone carries the bonus.
+TEST_F(GameTest, StonesPushedInAtColumnZeroCarryBonusesByTheDropRule) {
+  Start(1, "startcolmax=1");
+  SetField({"RGh"});
+  Config().player.bonusStatus.fill(-1);
+  Config().player.bonusStatus[static_cast<size_t>(kBonusMoln)] = 1;
+  for (int push = 0; push < 3; ++push) {
+    SetGun(0, kBonusNone, 1, kBonusNone);
+    game().OnMouse(kEventLeftUp, CellId(0, 2 + push));
+    Settle();
+    ASSERT_EQ(State(), "GS_Selecting");
+    EXPECT_EQ(game().Grid().At(0, 0)->Bonus(), kBonusMoln) << "push " << push;
+  }
+}
