@@ -174,3 +174,25 @@ bool BurnRope(DecorationRope& rope) {
   rope.burn->AddCommand(new SSC_FXDone());
   return true;
 }
+
+// A burn still running on a row that holds stones again is called off: its last command
+// would hide the rope under them.
+void MatchRopesToRows(const PlatformGrid& grid, Decorations& decorations) {
+  for (int32_t row = 0; row < grid.Rows() && row < kRopeCount; ++row) {
+    DecorationRope& rope = decorations.Rope(row);
+    const bool burning = rope.burn && rope.burn->QueuedCount() > 0;
+    if (grid.RowHasStones(row)) {
+      if (burning) {
+        rope.burn->Stop();
+        rope.burn->sprite.ClearEffect();
+      }
+      if (!rope.sprite.IsVisible() || !rope.flagged) {
+        rope.sprite.SetVisible(true);
+        rope.flagged = true;
+      }
+    } else if (!burning && rope.sprite.IsVisible()) {
+      rope.sprite.SetVisible(false);
+      rope.flagged = false;
+    }
+  }
+}

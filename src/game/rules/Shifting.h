@@ -7,6 +7,7 @@
 
 #include "game/field/FieldTypes.h"
 
+class Decorations;
 class PlatformGrid;
 struct DecorationRope;
 
@@ -34,3 +35,7 @@ StoneKind LastStoneKind(const PlatformGrid& grid, int32_t row);
 // Burns a flagged rope from right to left in 80 ticks and removes it; false when the rope
 // had no flag.
 bool BurnRope(DecorationRope& rope);
+
+// At a turn's start every row that holds a stone or a hook has its rope, and an empty row
+// has none (its rope burnt when it was emptied in play; a restored field looks the same).
+void MatchRopesToRows(const PlatformGrid& grid, Decorations& decorations);

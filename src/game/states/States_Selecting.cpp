@@ -2,6 +2,8 @@
 // end, the timers, tips and forced shifts; and GS_Moving, the flight of the gun's stone.
 #include "game/states/States_Selecting.h"
 
+#include "game/rules/Shifting.h"
+
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
 #include "game/obstacles/BlockerBar.h"
@@ -45,6 +47,7 @@ void GS_Selecting::Enter() {
   if (CheckLevelEnd(danger)) return;
   if (game_.Grid().OneColourLeft()) RemoveAllBlockers(game_.Grid());
   AgeBlockers(game_.Grid());
+  MatchRopesToRows(game_.Grid(), game_.Background());
   game_.Score().TurnStart();
   game_.UnlockInput();
   ClearHighlight();

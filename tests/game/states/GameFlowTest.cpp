@@ -4,6 +4,7 @@
 
 #include "framework/StateDumps.h"
 #include "game/hud/Counters.h"
+#include "game/hud/Decorations.h"
 #include "game/rules/MovePreview.h"
 #include "game/hud/Scoring.h"
 #include "game/hud/Timers.h"
@@ -305,4 +306,28 @@ TEST_F(GameTest, StonesPushedInAtColumnZeroCarryBonusesByTheDropRule) {
     ASSERT_EQ(State(), "GS_Selecting");
     EXPECT_EQ(game().Grid().At(0, 0)->Bonus(), kBonusMoln) << "push " << push;
   }
+}
+
+// Every row holding a stone or a hook has its rope at the turn's start; an empty row has none,
+// whether it was emptied in play or came back so from a saved game.
+TEST_F(GameTest, ARopeHangsUnderEveryRowWithStonesAndNoneUnderAnEmptyRow) {
+  Start(3);
+  Decorations& d = game().Background();
+  // A restored field with an emptied top row: its rope goes at the first turn, as in play.
+  SetField({"", "RGh", "GBh"});
+  ASSERT_TRUE(d.Rope(0).sprite.IsVisible());
+  game().SetState(game().Selecting());
+  EXPECT_FALSE(d.Rope(0).sprite.IsVisible());
+  EXPECT_FALSE(d.Rope(0).flagged);
+  // Stones that came down into a row whose rope burnt earlier get their rope back.
+  d.Rope(2).sprite.SetVisible(false);
+  d.Rope(2).flagged = false;
+  SetGun(0, kBonusNone, 1, kBonusNone);
+  game().OnMouse(kEventLeftUp, CellId(1, 2));
+  Settle();
+  ASSERT_EQ(State(), "GS_Selecting");
+  EXPECT_TRUE(d.Rope(1).sprite.IsVisible());
+  EXPECT_TRUE(d.Rope(2).sprite.IsVisible());
+  EXPECT_TRUE(d.Rope(2).flagged);
+  EXPECT_FALSE(d.Rope(0).sprite.IsVisible());
 }
