@@ -25,6 +25,7 @@
 #include "config/PlayerNotices.h"
 #include "framework/Actor.h"
 #include "screens/Dispatcher.h"
+#include "screens/ScreensDemo.h"
 #include "scene/Localisation.h"
 #include "scene/Pictures.h"
 #include "scene/SceneDemo.h"
@@ -147,6 +148,8 @@ int InitAfterWindow() {
     BuildParticlesDemo();
   } else if (g_options.demo == "widgets") {
     BuildWidgetsDemo();
+  } else if (IsScreenDemo(g_options.demo)) {
+    BuildScreenDemo(g_options.demo);
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
     // Until the player-name screen exists, a first start plays as "Player".

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screens/ScreensDemo.h"
+
 namespace app {
 
 namespace {
@@ -65,8 +67,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (a == "--data") o.dataDir = v;
       if (a == "--script") o.script = v;
       if (a == "--demo") {
-        if (v != "scene" && v != "particles" && v != "widgets") {
-          error = "--demo: one of scene, particles, widgets: " + v;
+        if (v != "scene" && v != "particles" && v != "widgets" && !IsScreenDemo(v)) {
+          error = std::string("--demo: one of scene, particles, widgets, ") + ScreenDemoNames() + ": " + v;
           return std::nullopt;
         }
         o.demo = v;
@@ -107,7 +109,8 @@ std::string HelpText() {
          "  --script FILE         play timed input from FILE and print state dumps\n"
          "  --screenshot-at T F   write the frame after tick T to the PNG file F\n"
          "  --quit-at T           end the run after tick T\n"
-         "  --demo NAME           show a demonstration: scene, particles or widgets\n"
+         "  --demo NAME           show a demonstration: scene, particles, widgets, or one page:\n"
+         "                        logos, ask, advanced, comic, credits, players\n"
          "  --version             print the version and exit\n"
          "  --help                print this help and exit\n";
 }

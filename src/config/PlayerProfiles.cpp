@@ -1,6 +1,7 @@
 // The current player's record in the users file: loading, saving, the single-key writers,
 // the player list and how an edited list is applied.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "config/FileSelection.h"
@@ -24,6 +25,36 @@ bool NeedsEncoding(const std::string& name) {
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7F) return true;
   return false;
+}
+
+// Whether an entry "key=value" of a section names the key (case and blanks around it ignored).
+bool EntryHasKey(const std::string& entry, const std::string& key) {
+  const size_t eq = entry.find('=');
+  if (eq == std::string::npos) return false;
+  size_t b = 0, e = eq;
+  while (b < e && std::isspace(static_cast<unsigned char>(entry[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(entry[e - 1]))) --e;
+  if (e - b != key.size()) return false;
+  for (size_t i = 0; i < key.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(entry[b + i])) != std::tolower(static_cast<unsigned char>(key[i])))
+      return false;
+  return true;
+}
+
+// The section's entries with its first "Name" set to the name and any later ones dropped.
+std::vector<std::string> WithName(std::vector<std::string> entries, const std::string& name) {
+  bool named = false;
+  std::vector<std::string> out;
+  for (std::string& entry : entries) {
+    if (!EntryHasKey(entry, "Name")) {
+      out.push_back(std::move(entry));
+    } else if (!named) {
+      out.push_back("Name=" + name);
+      named = true;
+    }
+  }
+  if (!named) out.push_back("Name=" + name);
+  return out;
 }
 
 template <size_t N>
@@ -213,30 +244,36 @@ bool GameConfig::ApplyPlayerList(const std::vector<PlayerListEntry>& entries, in
   FileSelection sel(usersFile, false);
   if (!sel.Ok()) return false;
   const size_t k = std::min<size_t>(entries.size(), 9);
-  // Build every record before rewriting any section: players move up over deleted ones.
+  // Build every record before rewriting any section: players move up over deleted ones. A
+  // rename goes into the taken copy of the section, so that the whole change is one write
+  // of the file: it lands entirely or not at all.
   std::vector<std::vector<std::string>> records(k);
   for (size_t p = 0; p < k; ++p) {
     const PlayerListEntry& e = entries[p];
     const std::string name = EncodePlayerName(e.name);
     if (e.formerIndex >= 0 && e.formerIndex < playerCount) {
-      WriteText(PlayerSection(e.formerIndex), "Name", name);
-      records[p] = ReadSection(PlayerSection(e.formerIndex));
+      records[p] = WithName(ReadSection(PlayerSection(e.formerIndex)), name);
     } else {
       records[p] = {"MusicVolume=100", "SoundFXVolume=100", "LastScore=0", "Name=" + name,
                     "LastEpisode=1", "LastLevel=1", "ShowHelp=1"};
     }
   }
+  const int32_t count = static_cast<int32_t>(k);
+  const int32_t current = count == 0 ? 0 : std::clamp<int32_t>(selected, 0, count - 1);
   bool ok = true;
-  SettingsBatch batch;
-  for (int n = 0; n < kMaxPlayerSections; ++n) {
-    const std::vector<std::string> empty;
-    ok = WriteSection(PlayerSection(n), static_cast<size_t>(n) < k ? records[n] : empty) && ok;
+  {
+    SettingsBatch batch;
+    for (int n = 0; n < kMaxPlayerSections; ++n) {
+      const std::vector<std::string> empty;
+      ok = WriteSection(PlayerSection(n), static_cast<size_t>(n) < k ? records[n] : empty) && ok;
+    }
+    ok = WriteText("User", "CountUser", std::to_string(count)) && ok;
+    ok = WriteText("User", "LastActiveUser", std::to_string(current)) && ok;
+    ok = batch.Commit() && ok;
   }
-  playerCount = static_cast<int32_t>(k);
-  currentPlayer = selected;
-  ok = WriteText("User", "CountUser", std::to_string(playerCount)) && ok;
-  ok = WriteText("User", "LastActiveUser", std::to_string(currentPlayer)) && ok;
-  ok = batch.Commit() && ok;
-  if (!sel.Restore()) return false;
-  return LoadCurrentPlayer() && ok;
+  if (!sel.Restore() || !ok) return false;
+  // Memory follows only what reached the file.
+  playerCount = count;
+  currentPlayer = current;
+  return LoadCurrentPlayer();
 }

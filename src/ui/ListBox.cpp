@@ -108,3 +108,11 @@ void ListBox::RemoveSelected() {
 void ListBox::SetItemsAlignment(int32_t alignment) {
   for (Item& item : items_) item.label->SetAlignment(alignment);
 }
+
+void ListBox::SetItemText(int32_t index, const std::string& text) {
+  if (index < 0 || index >= static_cast<int32_t>(items_.size())) return;
+  Item& item = items_[static_cast<size_t>(index)];
+  item.text = text;
+  item.label->SetText(text);
+  Relayout();
+}

@@ -40,6 +40,8 @@ class ListBox : public Actor, public Group {
   // the one now at its place, or the new last one.
   void RemoveSelected();
   void SetItemsAlignment(int32_t alignment);
+  // Changes the text of one line in place; an index beyond the list changes nothing.
+  void SetItemText(int32_t index, const std::string& text);
 
   int32_t Selected() const { return selected_; }
   const std::vector<Item>& Items() const { return items_; }

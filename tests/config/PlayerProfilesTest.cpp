@@ -103,3 +103,26 @@ TEST_F(ConfigTest, AWriteKilledBeforeTheRenameLeavesTheOldUsersFile) {
   ASSERT_TRUE(Config().LoadAll());
   EXPECT_EQ(Config().player.money, 7);
 }
+
+TEST_F(ConfigTest, AListThatCannotBeWrittenChangesNeitherTheFileNorMemory) {
+  WriteUsers(kThreePlayers);
+  GameConfig& c = Config();
+  ASSERT_TRUE(c.LoadAll());
+  const std::string before = Users();
+  const int32_t current = c.currentPlayer;
+  const std::string name = c.player.name;
+  platform::fs::SimulateCrashBeforeRename(true);
+  // A rename, a deletion and a new player: nothing of it may land, not even the rename.
+  EXPECT_FALSE(c.ApplyPlayerList({{"Bobby", 1}, {"Dan", -1}}, 1));
+  platform::fs::SimulateCrashBeforeRename(false);
+  EXPECT_EQ(Users(), before);
+  EXPECT_EQ(c.playerCount, 3);
+  EXPECT_EQ(c.currentPlayer, current);
+  EXPECT_EQ(c.player.name, name);
+  EXPECT_EQ(c.ListPlayers()[1].name, "Bob");
+  // The same list applied once the file can be written lands whole.
+  ASSERT_TRUE(c.ApplyPlayerList({{"Bobby", 1}, {"Dan", -1}}, 1));
+  EXPECT_EQ(c.playerCount, 2);
+  EXPECT_EQ(c.player.name, "Dan");
+  EXPECT_EQ(c.ListPlayers()[0].name, "Bobby");
+}

@@ -61,7 +61,12 @@ TEST(Localisation, HoldsEveryKeyOnceWithTextThatFits) {
                                               {"PROFILE_AREYOUSURE_STRING_3", 40},
                                               {"PROFILE_TOOMANYUSERS", 40},
                                               {"PROFILE_USEREXISTS_STRING_1", 40},
-                                              {"PROFILE_USEREXISTS_STRING_2", 40}};
+                                              {"PROFILE_USEREXISTS_STRING_2", 40},
+                                              {"PROFILE_NAMEEMPTY", 40},
+                                              {"PROFILE_NAMETOOLONG", 40},
+                                              {"PROFILE_NOTSAVED_STRING_1", 40},
+                                              {"PROFILE_NOTSAVED_STRING_2", 40},
+                                              {"PROFILE_NOTSAVED_STRING_3", 40}};
   std::map<std::string, std::string> texts;
   for (const LocEntry& e : ReadLocalisation(DataDir() + "/vm_texts.loc")) {
     EXPECT_TRUE(texts.emplace(e.key, e.value).second) << e.key << " appears twice";

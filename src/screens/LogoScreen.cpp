@@ -1,0 +1,32 @@
+// The start-up splash: timed fades with a quadratic ease, one report at the end.
+#include "screens/LogoScreen.h"
+
+#include <algorithm>
+
+#include "scene/PckResource.h"
+
+namespace {
+constexpr int32_t kLogoFadeIn = 10;
+constexpr int32_t kLogoShown = 80;
+constexpr int32_t kLogoFadeOut = 40;
+}  // namespace
+
+CLogoScreen::CLogoScreen(PckResource* picture, int32_t layer) {
+  sprite_.SetPicture(picture, 0);
+  sprite_.SetLayer(layer);
+  // Centred, so that a picture smaller than the screen still sits in the middle.
+  sprite_.SetPosition(400 - sprite_.GetWidth() / 2, 300 - sprite_.GetHeight() / 2);
+  sprite_.SetAlpha(0);
+  fadeInLength_ = kLogoFadeIn;
+  showLength_ = kLogoShown;
+  fadeOutLength_ = kLogoFadeOut;
+}
+
+void CLogoScreen::OnFadedOut() { Notify(0, 0, 0); }
+
+int32_t CLogoScreen::FadeInCurve(float x) { return static_cast<int32_t>(x * x * 255.0f); }
+
+// A fade-out that starts early, below full alpha, stops at 0 instead of going below it.
+int32_t CLogoScreen::FadeOutDrop(float x) {
+  return std::min(fadeStartAlpha_, static_cast<int32_t>(x * x * 255.0f));
+}

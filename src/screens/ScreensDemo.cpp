@@ -1,0 +1,62 @@
+// The page demonstrations: an owner that builds the page and builds it again after each
+// report, so that every path can be tried by hand.
+#include "screens/ScreensDemo.h"
+
+#include <cstdio>
+
+#include "framework/Actor.h"
+#include "scene/Pictures.h"
+#include "screens/AskScreen.h"
+#include "screens/AskScreen2.h"
+#include "screens/ComixScreen.h"
+#include "screens/CreditsScreen.h"
+#include "screens/LogoScreen.h"
+#include "screens/UserName.h"
+
+namespace {
+const char* const kNames[] = {"logos", "ask", "advanced", "comic", "credits", "players"};
+
+class ScreenDemo : public Actor {
+ public:
+  explicit ScreenDemo(std::string name) : name_(std::move(name)) { Build(); }
+
+  int32_t OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override {
+    std::fprintf(stderr, "vellomir: %s reported (%d, %d, %d, %d)\n", name_.c_str(), childId, v1, v2, v3);
+    round_ += 1;
+    Build();
+    return 1;
+  }
+
+ private:
+  void Build() {
+    Actor* page = nullptr;
+    if (name_ == "logos") {
+      page = new CLogoScreen(Pic(round_ % 2 == 0 ? "_logo1" : "_logo2"), 50);
+    } else if (name_ == "ask") {
+      page = new AskScreen(0);
+    } else if (name_ == "advanced") {
+      page = new AskScreen2(0);
+    } else if (name_ == "comic") {
+      page = new CComixScreen(50);
+    } else if (name_ == "credits") {
+      page = new CreditsScreen(Pic("credits_plate"), 1000);
+    } else {
+      page = new UserName();
+    }
+    page->SetParent(this, 0);
+  }
+
+  std::string name_;
+  int32_t round_ = 0;
+};
+}  // namespace
+
+bool IsScreenDemo(const std::string& name) {
+  for (const char* n : kNames)
+    if (name == n) return true;
+  return false;
+}
+
+const char* ScreenDemoNames() { return "logos, ask, advanced, comic, credits, players"; }
+
+void BuildScreenDemo(const std::string& name) { new ScreenDemo(name); }
