@@ -138,6 +138,9 @@ class GameConfig {
   void ResetForNewGame();
   bool WriteLastActivePlayer();
   std::vector<PlayerSummary> ListPlayers();
+  // The whole edit lands in one write of the users file or not at all; false when it did
+  // not reach the disk. Memory is then unchanged, unless the users file lives in memory
+  // only, where the edit is applied there.
   bool ApplyPlayerList(const std::vector<PlayerListEntry>& entries, int32_t selected);
 
   // Writes the saved unfinished level into the selected users file (set by the game).

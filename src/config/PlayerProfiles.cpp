@@ -271,9 +271,11 @@ bool GameConfig::ApplyPlayerList(const std::vector<PlayerListEntry>& entries, in
     ok = WriteText("User", "LastActiveUser", std::to_string(current)) && ok;
     ok = batch.Commit() && ok;
   }
-  if (!sel.Restore() || !ok) return false;
-  // Memory follows only what reached the file.
+  const bool restored = sel.Restore();
+  // Memory follows only what reached the file, or a users file that lives in memory only
+  // (it cannot be made on disk): its edits are what reads see from now on.
+  if (!ok && !IsSettingsInMemory(usersFile)) return false;
   playerCount = count;
   currentPlayer = current;
-  return LoadCurrentPlayer();
+  return LoadCurrentPlayer() && restored && ok;
 }

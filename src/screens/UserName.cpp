@@ -2,6 +2,7 @@
 #include "screens/UserName.h"
 
 #include "config/GameConfig.h"
+#include "framework/Settings.h"
 #include "scene/Pictures.h"
 #include "screens/ListBoxUser.h"
 #include "screens/ProfileBoxes.h"
@@ -91,7 +92,9 @@ void UserName::Apply() {
   } else if (nameBox_) {
     entries.push_back({nameBox_->Name(), -1});
   }
-  if (!config.ApplyPlayerList(entries, selected)) {
+  // A users file kept in memory only (the player was told at start-up that nothing is
+  // kept) takes the edit there; any other failure keeps the edits on this screen.
+  if (!config.ApplyPlayerList(entries, selected) && !IsSettingsInMemory(config.usersFile)) {
     // Nothing reached the file and memory is unchanged; the edits wait in a list panel
     // (made now for a first name) until OK works or cancel drops them.
     if (!list_) {
