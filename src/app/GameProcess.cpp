@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bonuslevel/ShootingGame.h"
 #include "framework/Cursor.h"
 #include "game/states/Game.h"
 #include "game/save/SavedGame.h"
@@ -164,6 +165,7 @@ int InitAfterWindow() {
     // The game screen continues a saved game by itself; say so when there is none.
     if (g_options.continueGame && Config().player.gameSession == 0)
       std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");
+    InstallBonusLevel();
     CreateDispatcher();
     g_notices = new NoticeBoard();
   }

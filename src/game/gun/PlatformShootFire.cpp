@@ -89,12 +89,8 @@ void PlatformShoot::FireAndTake(int32_t targetX, int32_t targetY, int32_t takenK
   next_->NotifyWhenDone(kGunShotDone);
 }
 
-// The bonus level's creatures and shots belong to its own code; the gun gives the sound.
-void PlatformShoot::FireBonusShot() {
-  static const char* const kShots[3] = {"bonusgame_shoot1", "bonusgame_shoot2",
-                                        "bonusgame_shoot3"};
-  PlaySound(kShots[std::rand() % 3]);
-}
+// The bonus level's shot leaves the gun's mouth; the round in play takes it from there.
+void PlatformShoot::FireBonusShot() { game_.ShootGame().FireBonusShot(667, GunY() + 90); }
 
 ClickKind ClassifyClick(Game& game, int32_t cell, int32_t currentKind) {
   PlatformGrid& grid = game.Grid();

@@ -38,6 +38,7 @@ enum : int32_t {
   kChildStatsScreen = 1904,
   kChildBonusTip = 801,
   kChildBonusSplash = 802,
+  kChildShootEnd = 803,  // GS_ShootGame's own end message
   kChildSorokaScreen = 500,
   kChildSorokaStore = 501,
   kRegionGun = 1000,  // the gun's area, registered by the background

@@ -1,7 +1,9 @@
 // GS_ShootStart and GS_ShootGame: the bonus level's tip and splash, and the state part of the
-// shooting game. The creatures and their rules belong to the bonus level's own code; until
-// it is built in no creature is spawned, so the level ends on its first frame.
+// shooting game. The creatures and their rules belong to the bonus level's own code, which
+// installs its round through BonusLevelHook().
 #include "game/states/States_Shoot.h"
+
+#include <cstdlib>
 
 #include "config/GameConfig.h"
 #include "game/hud/Counters.h"
@@ -39,22 +41,39 @@ void GS_ShootGame::Enter() {
   game_.UnlockInput();
   Config().player.levelSession = 5;
   Wait(1);
-  spawnCountdown_ = Config().level.bonuslvlspawn;
   ended_ = false;
+  round_ = BonusLevelHook() ? BonusLevelHook()(game_) : nullptr;
 }
 
-// With no creature left once spawning has stopped the state notifies itself.
+// Once the round is over (or there is none) the state sends itself its end message.
 void GS_ShootGame::Update() {
   if (ended_) return;
+  if (round_) round_->Tick();
+  if (round_ && !round_->Over()) return;
   ended_ = true;
-  OnNotify(0, 0, 0, 0);
+  OnNotify(kChildShootEnd, 0, 0, 0);
 }
 
-void GS_ShootGame::OnNotify(int32_t, int32_t, int32_t, int32_t) {
-  if (CountDown()) game_.SetState(game_.SplashLevel());
+// Only the state's own end message counts: the spoilers and tips shown over the round
+// report to the Game as well.
+void GS_ShootGame::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
+  if (childId == kChildShootEnd && CountDown()) game_.SetState(game_.SplashLevel());
+}
+
+void GS_ShootGame::FireBonusShot(int32_t x, int32_t y) {
+  static const char* const kShots[3] = {"bonusgame_shoot1", "bonusgame_shoot2",
+                                        "bonusgame_shoot3"};
+  PlaySound(kShots[std::rand() % 3]);
+  if (round_ && !ended_) round_->Fire(x, y);
 }
 
 void GS_ShootGame::Leave() {
   game_.LockInput();
   game_.Gun().LeaveBonusMode();
+  round_.reset();
+}
+
+ShootingRoundFactory& BonusLevelHook() {
+  static ShootingRoundFactory factory;
+  return factory;
 }

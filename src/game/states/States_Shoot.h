@@ -1,6 +1,13 @@
 // The bonus level as seen by the Game: its tip and splash (GS_ShootStart) and the shooting
 // itself (GS_ShootGame), whose creatures and rules belong to the bonus level's own code.
+//
+// GS_ShootGame drives the round through ShootingRound (game/states/BonusLevelHook.h): it sets
+// the bonus layout, ticks the round, forwards the gun's shots and ends when the round is
+// over. Without an installed round the level ends on its first tick.
 #pragma once
+#include <memory>
+
+#include "game/states/BonusLevelHook.h"
 #include "game/states/GameState.h"
 
 class GS_ShootStart : public GameState {
@@ -19,9 +26,12 @@ class GS_ShootGame : public GameState {
   void Update() override;
   bool AcceptsInput() const override { return true; }
 
-  int32_t SpawnCountdown() const { return spawnCountdown_; }
+  // The gun's left-button press in bonus mode: a shot sound and a shot from (x, y).
+  void FireBonusShot(int32_t x, int32_t y);
+  // The round in play (null outside the state or without an installed round).
+  ShootingRound* Round() const { return round_.get(); }
 
  private:
-  int32_t spawnCountdown_ = 0;
+  std::unique_ptr<ShootingRound> round_;
   bool ended_ = false;
 };
