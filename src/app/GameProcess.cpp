@@ -32,7 +32,9 @@
 #include "scene/SceneDemo.h"
 #include "scene/Sprite.h"
 #include "scene/SpriteCursor.h"
+#include "framework/StateDumps.h"
 #include "sound/Sound.h"
+#include "sound/SoundSystem.h"
 #include "ui/WidgetsDemo.h"
 
 namespace app {
@@ -86,7 +88,7 @@ int InitBeforeWindow() {
   std::setlocale(LC_CTYPE, "C");
   ProcessDescription& d = Description();
   d.classStyle = 0x000B;
-  d.className = "vellomir";
+  d.className = "org.kestrune.Vellomir";  // the desktop entry, icon and metainfo carry it too
   d.caption = kGameTitle;
   d.windowStyle = 0x000A0000;
   d.x = d.y = static_cast<int32_t>(0x80000000);
@@ -118,6 +120,7 @@ void FrameworkStart() {
 }
 
 int InitAfterWindow() {
+  if (g_options.fullscreen) OverrideStartMode(*g_options.fullscreen ? 1 : 0);
   if (!StartRenderer()) {
     platform::DesktopServices().MessageBox("Error", "DirectX initialization error.");
     return 0;
@@ -133,8 +136,20 @@ int InitAfterWindow() {
   SetTicksPerSecond(80);
   GameConfig& config = Config();
   config.LoadAll();
+  if (g_options.playerIndex >= 0 && g_options.playerIndex < config.playerCount) {
+    config.currentPlayer = g_options.playerIndex;
+    config.LoadCurrentPlayer();
+  }
   InstallSavedGameWriter();
-  StartSound();
+  if (!g_options.noSound) StartSound();
+  RegisterStateDump("sound", [] {
+    return std::string("enabled ") + (GameSound().Enabled() ? "1" : "0") + "\n";
+  });
+  RegisterStateDump("player", [] {
+    const PlayerRecord& p = Config().player;
+    return "name " + p.name + "\nepisode " + std::to_string(p.lastEpisode) + "\nlevel " +
+           std::to_string(p.lastLevel) + "\n";
+  });
   LoadMusic(kMusicFile);
   PlayMusic();
   SetMusicPosition(ReadInt("Sound", "intro", 0));

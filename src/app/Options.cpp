@@ -41,6 +41,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.version = true;
     } else if (a == "--continue") {
       o.continueGame = true;
+    } else if (a == "--fullscreen" || a == "--windowed") {
+      if (o.fullscreen && *o.fullscreen != (a == "--fullscreen")) {
+        error = "--fullscreen and --windowed cannot be used together";
+        return std::nullopt;
+      }
+      o.fullscreen = a == "--fullscreen";
+    } else if (a == "--no-sound") {
+      o.noSound = true;
+    } else if (a == "--list-players") {
+      o.listPlayers = true;
     } else if (a == "--ticks" || a == "--seed" || a == "--quit-at") {
       if (!need(i, 1)) return std::nullopt;
       int64_t n = 0;
@@ -60,9 +70,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       o.screenshotAt = n;
       o.screenshotFile = argv[++i];
-    } else if (a == "--user-dir" || a == "--data" || a == "--script" || a == "--demo" || a == "--level") {
+    } else if (a == "--user-dir" || a == "--data" || a == "--script" || a == "--demo" || a == "--level" ||
+               a == "--player") {
       if (!need(i, 1)) return std::nullopt;
       std::string v = argv[++i];
+      if (a == "--player") {
+        if (v.empty()) {
+          error = "--player: the name is empty";
+          return std::nullopt;
+        }
+        o.player = v;
+      }
       if (a == "--user-dir") o.userDir = v;
       if (a == "--data") o.dataDir = v;
       if (a == "--script") o.script = v;
@@ -101,6 +119,11 @@ std::string HelpText() {
          "\n"
          "  --level E-L           start a new game at episode E, level L\n"
          "  --continue            continue the current player's saved level\n"
+         "  --player NAME         play as the player NAME of this installation\n"
+         "  --list-players        print the players of this installation and exit\n"
+         "  --fullscreen          start in full screen (this run only, not saved)\n"
+         "  --windowed            start in a window (this run only, not saved)\n"
+         "  --no-sound            run without sound and music\n"
          "  --data DIR            read the game's data from DIR\n"
          "  --user-dir DIR        keep settings and players in DIR\n"
          "  --headless            run without a window, sound or display\n"

@@ -22,6 +22,11 @@ struct Options {
   std::string demo;
   std::optional<std::pair<int, int>> level;  // --level E-L: episode and level, from 1
   bool continueGame = false;
+  std::optional<bool> fullscreen;      // --fullscreen / --windowed, for this run only
+  bool noSound = false;
+  bool listPlayers = false;
+  std::string player;                  // --player NAME
+  int32_t playerIndex = -1;            // that player's index, found before the start
   std::string commandLine;             // everything, as given
 };
 

@@ -7,6 +7,7 @@
 #include "app/DataFolder.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
+#include "app/InstallationPlayers.h"
 #include "app/LevelBounds.h"
 #include "app/Options.h"
 #include "framework/PhaseList.h"
@@ -77,15 +78,25 @@ bool LoadScript(const std::string& file) {
   g_haveScript = true;
   return true;
 }
+
+// The program works inside its data folder; names given on the command line are meant from
+// where it was started.
+std::string FromStartFolder(const std::string& path, const std::string& start) {
+  if (path.empty() || path == "-" || path[0] == '/' || start.empty()) return path;
+  return start + "/" + path;
+}
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
   std::string error;
-  const auto options = ParseOptions(argc, argv, error);
+  auto options = ParseOptions(argc, argv, error);
   if (!options) {
     std::fprintf(stderr, "vellomir: %s\nTry 'vellomir --help'.\n", error.c_str());
     return 2;
   }
+  const std::string start = platform::fs::CurrentDirectory();
+  for (std::string* path : {&options->userDir, &options->script, &options->screenshotFile})
+    *path = FromStartFolder(*path, start);
   const Options& o = *options;
   if (o.version) {
     std::printf("Vellomir - Book One %s\n", VM_VERSION);
@@ -105,6 +116,26 @@ int RunProgram(int argc, char** argv) {
                  DataFolderCandidates(o.dataDir).c_str());
     return 1;
   }
+  platform::UseBackend(o.headless ? platform::Backend::Headless : platform::Backend::Sdl);
+  if (const std::string problem = CheckDataFolder(data); !problem.empty()) {
+    std::fprintf(stderr, "vellomir: %s\n", problem.c_str());
+    if (!o.headless) platform::DesktopServices().MessageBox("Error", "Vellomir cannot start: " + problem);
+    return 1;
+  }
+  if (o.listPlayers) {
+    std::fputs(PlayerListText(ReadInstallationPlayers(o)).c_str(), stdout);
+    return 0;
+  }
+  Options run = o;
+  if (!o.player.empty()) {
+    const InstallationPlayers players = ReadInstallationPlayers(o);
+    run.playerIndex = FindPlayer(players, o.player);
+    if (run.playerIndex < 0) {
+      std::fprintf(stderr, "vellomir: no player \"%s\" in this installation; the players are:\n%s",
+                   o.player.c_str(), players.names.empty() ? "  (none)\n" : PlayerListText(players).c_str());
+      return 2;
+    }
+  }
   if (!o.script.empty() && !LoadScript(o.script)) return 2;
   // A level that does not exist is refused before anything is read or written.
   if (o.level) {
@@ -115,13 +146,12 @@ int RunProgram(int argc, char** argv) {
     }
   }
 
-  platform::UseBackend(o.headless ? platform::Backend::Headless : platform::Backend::Sdl);
   // Without a display there is nothing to play: say so before the lock is taken.
   if (std::string reason; !platform::MainWindow().CanOpenDisplay(reason)) {
     std::fprintf(stderr, "vellomir: cannot open a display (%s)\n", reason.c_str());
     return 1;
   }
-  RegisterGameProcess(o);
+  RegisterGameProcess(run);
   AddPhaseCallback(PhaseListId::Frame, kRaisePollPriority, RaiseWhenAsked);
   SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
   const ProcessExit result = RunEntryPoint(o.commandLine, CheckSingleInstance);

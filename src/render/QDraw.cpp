@@ -217,10 +217,17 @@ const char* OpenErrorText(platform::DeviceError error) {
 
 }  // namespace
 
+namespace {
+int g_startModeOverride = -1;
+}  // namespace
+
+void OverrideStartMode(int mode) { g_startModeOverride = mode; }
+
 bool StartRenderer() {
   Renderer& r = State();
   if (r.started) return true;
-  r.fullscreen = ReadInt("Game", "Fullscreen", 0) != 0;
+  r.fullscreen = g_startModeOverride >= 0 ? g_startModeOverride == 1
+                                          : ReadInt("Game", "Fullscreen", 0) != 0;
   if (!MatchWindowMode(r.fullscreen)) return false;
   platform::RenderDevice& device = platform::GraphicsDevice();
   platform::DeviceError error = device.Open();

@@ -32,6 +32,9 @@ constexpr int kMaxBatchQuads = 1000;
 
 // Reads "Fullscreen" of [Game] and creates the device; false (after an "Error" box) on failure.
 bool StartRenderer();
+// Starts in full screen (1) or in a window (0) whatever "Fullscreen" says, for this run
+// only; -1 follows the setting again. Set before StartRenderer.
+void OverrideStartMode(int mode);
 // Releases the buffers, every texture of the bank and the device.
 void ReleaseRenderer();
 // Clears the render target to the colour (0xAARRGGBB).

@@ -46,6 +46,25 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
   }
 }
 
+TEST(Options, RunOptionsForTheWindowSoundAndPlayer) {
+  std::string error;
+  auto o = Parse({"--windowed", "--no-sound", "--player", "Ann Lee"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->fullscreen, std::optional<bool>(false));
+  EXPECT_TRUE(o->noSound);
+  EXPECT_EQ(o->player, "Ann Lee");
+  o = Parse({"--fullscreen", "--fullscreen", "--list-players"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->fullscreen, std::optional<bool>(true));
+  EXPECT_TRUE(o->listPlayers);
+  EXPECT_FALSE(Parse({"--fullscreen", "--windowed"}, error));
+  EXPECT_EQ(error, "--fullscreen and --windowed cannot be used together");
+  EXPECT_FALSE(Parse({"--player", ""}, error));
+  EXPECT_EQ(error, "--player: the name is empty");
+  EXPECT_FALSE(Parse({"--player"}, error));
+  EXPECT_EQ(error, "--player needs a value");
+}
+
 TEST(HeadlessScript, RunsCommandsInTickOrderAndNamesTheBadLine) {
   app::HeadlessScript script;
   std::string error;

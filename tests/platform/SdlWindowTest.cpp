@@ -92,7 +92,7 @@ TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
   const uint32_t flags = SDL_GetWindowFlags(native);
   EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
   EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
-  EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "vellomir");
+  EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "org.kestrune.Vellomir");
   EXPECT_TRUE(services.keyboard->Open());
   uint8_t state[256];
   EXPECT_TRUE(services.keyboard->ReadState(state));

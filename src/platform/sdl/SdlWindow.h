@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace platform::sdl {
 
 // Desktop class and app id, and the name mixers show.
-constexpr const char* kAppId = "vellomir";
+constexpr const char* kAppId = "org.kestrune.Vellomir";
 constexpr const char* kAppName = "Vellomir - Book One";
 
 // SDL's drivers that show a window to a person: X11 and Wayland. The others (offscreen,
