@@ -14,52 +14,124 @@ using namespace draw;
 
 constexpr double kW = 800, kH = 600;
 
+// The studio's mark: a wren perched on a rope inside a golden ring, a glossy stone hanging
+// from the rope below it, the name "ROPEWREN GAMES" and "PRESENTS".
 void Logo1(cairo_t* cr, int) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(400, 280, 40, 400, 300, 520);
+  cairo_pattern_t* p = cairo_pattern_create_radial(400, 240, 40, 400, 300, 520);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.26, 0.6);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.02, 0.05, 0.16);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
-  // A golden ring with a hook at its top and a glossy blue stone hanging inside.
-  const double cx = 400, cy = 260;
-  SoftRing(cr, cx, cy, 110, 30, Hex("#ffd56a", 0.6), 14);
+  const double cx = 400, cy = 215, r = 120;
+  SoftRing(cr, cx, cy, r, 34, Hex("#ffd56a", 0.5), 16);
+  // The sky inside the ring, a little lighter than the night around it.
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 110, 0, 2 * M_PI);
-  cairo_set_line_width(cr, 22);
+  cairo_arc(cr, cx, cy, r - 8, 0, 2 * M_PI);
+  cairo_pattern_t* inside = cairo_pattern_create_linear(cx, cy - r, cx, cy + r);
+  cairo_pattern_add_color_stop_rgb(inside, 0, 0.22, 0.42, 0.82);
+  cairo_pattern_add_color_stop_rgb(inside, 1, 0.08, 0.18, 0.45);
+  cairo_set_source(cr, inside);
+  cairo_fill(cr);
+  cairo_pattern_destroy(inside);
+  Stars(cr, cx - 80, cy - 95, 160, 60, 9, 17);
+  // The rope crosses the ring and sags a little under the stone.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r - 4, 0, 2 * M_PI);
+  cairo_clip(cr);
+  RopeCurve(cr, cx - r, cy - 18, cx - 40, cy + 6, cx + 40, cy + 6, cx + r, cy - 18, 8);
+  cairo_restore(cr);
+  RingHook(cr, cx + 18, cy + 6, 6);
+  cairo_move_to(cr, cx + 18, cy + 12);
+  cairo_line_to(cr, cx + 18, cy + 26);
+  cairo_set_line_width(cr, 3.5);
+  SetColor(cr, Hex("#c8ccd4"));
+  cairo_stroke(cr);
+  DrawStone(cr, Stone::Blue, cx + 18, cy + 62, 36, true, 2.5);
+  LittleBird(cr, cx - 34, cy - 12, 46, Hex("#b07a48"));
+  // The golden ring over the rope's ends.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 24);
   SetColor(cr, kOutline);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - 110, cy - 110, cx + 110, cy + 110);
+  cairo_pattern_t* g = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
   cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.92, 0.55);
   cairo_pattern_add_color_stop_rgb(g, 0.5, 0.9, 0.66, 0.2);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.4, 0.1);
   cairo_set_source(cr, g);
-  cairo_set_line_width(cr, 18);
+  cairo_set_line_width(cr, 20);
   cairo_stroke(cr);
   cairo_pattern_destroy(g);
-  cairo_move_to(cr, cx, cy - 100);
-  cairo_line_to(cr, cx, cy - 62);
-  cairo_set_line_width(cr, 5);
-  SetColor(cr, Hex("#c8ccd4"));
-  cairo_stroke(cr);
-  RingHook(cr, cx, cy - 52, 10);
-  DrawStone(cr, Stone::Blue, cx, cy + 8, 56, true, 3);
-  TextStyle style;
-  style.outlineWidth = 3;
-  DrawTextCentered(cr, Font::Label, 40, "PRESENTS", 400, 450, style);
+  cairo_new_path(cr);
+  Highlight(cr, cx - 62, cy - 84, 30, 12, 0.55);
+  TextStyle name;
+  name.outlineWidth = 3.5;
+  DrawTextCentered(cr, Font::Title, 62, "ROPEWREN", 400, 400, name);
+  TextStyle games;
+  games.outlineWidth = 2.5;
+  games.fill = Hex("#ffd56a");
+  DrawTextCentered(cr, Font::Label, 30, "G A M E S", 400, 452, games);
+  TextStyle presents;
+  presents.outlineWidth = 2;
+  presents.fill = Hex("#cfe0ff");
+  DrawTextCentered(cr, Font::Label, 22, "PRESENTS", 400, 528, presents);
 }
+
+// The game's mark: "VELLOMIR" in letter stones hanging from a rope under a sunny sky, and
+// the red "BOOK ONE" ribbon below.
+void LetterStone(cairo_t* cr, Stone s, const std::string& letter, int ornament);
+void Ribbon(cairo_t* cr, int);
 
 void Logo2(cairo_t* cr, int) {
   Sky(cr, kW, kH, Hex("#4aa0ea"), Hex("#fff0c0"));
-  Sun(cr, 640, 140, 60, Hex("#fff2a8"), 4);
-  Cloud(cr, 180, 140, 1.3);
-  Cloud(cr, 560, 470, 1.0, 0.8);
-  LittleBird(cr, 250, 390, 40, Hex("#2f9fb0"));
-  LittleBird(cr, 320, 420, 32, Hex("#e5392f"));
-  LittleBird(cr, 560, 380, 36, Hex("#f7cf2a"), false);
-  TextStyle style;
-  style.outlineWidth = 3;
-  DrawTextCentered(cr, Font::Label, 40, "A cheerful puzzle adventure", 400, 290, style, 700);
+  Sun(cr, 660, 110, 50, Hex("#fff2a8"), 4);
+  Cloud(cr, 150, 110, 1.2);
+  Cloud(cr, 600, 500, 1.0, 0.8);
+  Hills(cr, kW, kH, 520, 24, Hex("#8fcf78"), 51, 2);
+  const char* const kLetters[8] = {"V", "E", "L", "L", "O", "M", "I", "R"};
+  const Stone kCuts[8] = {Stone::Green, Stone::Yellow, Stone::Orange, Stone::BlueLight,
+                          Stone::Violet, Stone::Blue, Stone::Red, Stone::Green};
+  constexpr double kScale = 1.35, kStep = 74;
+  auto hookY = [](double x) {
+    const double t = (x - 400) / 340;
+    return 190 + 46 * (1 - t * t);
+  };
+  // The rope through the hooks, tied off beyond the screen's edges.
+  double pts[10][2] = {{-20, 120}, {}, {}, {}, {}, {}, {}, {}, {}, {820, 120}};
+  for (int i = 0; i < 8; ++i) {
+    pts[i + 1][0] = 400 + (i - 3.5) * kStep;
+    pts[i + 1][1] = hookY(pts[i + 1][0]) + 3;
+  }
+  for (int i = 0; i < 9; ++i) {
+    const auto& p0 = pts[i > 0 ? i - 1 : 0];
+    const auto& p1 = pts[i];
+    const auto& p2 = pts[i + 1];
+    const auto& p3 = pts[i + 2 <= 9 ? i + 2 : 9];
+    RopeCurve(cr, p1[0], p1[1], p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
+              p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1], 8);
+  }
+  for (int i = 0; i < 8; ++i) {
+    const double hx = 400 + (i - 3.5) * kStep;
+    cairo_save(cr);
+    cairo_translate(cr, hx - 30 * kScale, hookY(hx) - 5 * kScale);
+    cairo_scale(cr, kScale, kScale);
+    LetterStone(cr, kCuts[i], kLetters[i], 0);
+    cairo_restore(cr);
+  }
+  // Two birds perched on the rope's ends.
+  LittleBird(cr, 64, 136, 34, Hex("#e5392f"));
+  LittleBird(cr, 736, 136, 34, Hex("#f7cf2a"), false);
+  cairo_save(cr);
+  constexpr double kRibbon = 2.6;
+  cairo_translate(cr, 400 - 52 * kRibbon, 370);
+  cairo_scale(cr, kRibbon, kRibbon);
+  Ribbon(cr, 0);
+  cairo_restore(cr);
+  TextStyle line;
+  line.outlineWidth = 2.5;
+  DrawTextCentered(cr, Font::Label, 26, "A cheerful puzzle adventure", 400, 500, line, 600);
 }
 
 void Logo3(cairo_t* cr, int) {
