@@ -26,6 +26,7 @@
 #include "config/PlayerNotices.h"
 #include "framework/Actor.h"
 #include "screens/Dispatcher.h"
+#include "screens/ScreenLayer.h"
 #include "screens/ScreensDemo.h"
 #include "scene/Localisation.h"
 #include "scene/Pictures.h"
@@ -168,8 +169,13 @@ int InitAfterWindow() {
     BuildScreenDemo(g_options.demo);
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
-    // Until the player-name screen exists, a first start plays as "Player".
-    if (Config().playerCount == 0) Config().ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
+    InstallScreenLayer();
+    const bool shortcut = g_options.level || g_options.continueGame;
+    // The developer's shortcuts need a player; a plain start asks for a name instead.
+    if (shortcut && Config().playerCount == 0) {
+      Config().ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);
+      std::fprintf(stderr, "vellomir: no player yet; created the player \"Player\"\n");
+    }
     if (g_options.level) {
       const PlayerRecord& p = Config().player;
       if (p.gameSession != 0)
@@ -181,7 +187,7 @@ int InitAfterWindow() {
     if (g_options.continueGame && Config().player.gameSession == 0)
       std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");
     InstallBonusLevel();
-    CreateDispatcher();
+    CreateDispatcher(shortcut ? FlowStart::Game : FlowStart::Logos);
     g_notices = new NoticeBoard();
   }
   g_cursor = new SpriteCursor(Pic("_cursor"));

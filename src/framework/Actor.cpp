@@ -112,6 +112,13 @@ void Sweep() {
   r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
 }
 
+void ForEachActor(const std::function<void(Actor*)>& f) {
+  Registry& r = TheRegistry();
+  std::vector<Actor*> all = r.actors;
+  all.insert(all.end(), r.newborn.begin(), r.newborn.end());
+  for (Actor* a : all) f(a);
+}
+
 int CountActors() { return static_cast<int>(TheRegistry().actors.size()); }
 
 void DestroyAllActors() {

@@ -3,6 +3,7 @@
 // are deleted only by the sweep after Kill.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class ActorVisitor {
@@ -51,5 +52,8 @@ void MergeNewborn();
 void UpdatePass();
 void Sweep();
 int CountActors();
+// Calls f for every registered actor, newborn ones included (on a copy of the lists, so that
+// f may kill or create actors).
+void ForEachActor(const std::function<void(Actor*)>& f);
 // Kills and deletes every actor, newborn ones included (shutdown and tests).
 void DestroyAllActors();

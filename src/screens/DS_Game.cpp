@@ -5,16 +5,19 @@
 #include "config/GameConfig.h"
 #include "framework/Process.h"
 #include "framework/Settings.h"
+#include "game/bonuses/BonusDrop.h"
 #include "game/states/Game.h"
 #include "game/gun/PlatformShoot.h"
 #include "platform/Platform.h"
 #include "overlays/ToolTip.h"
 #include "screens/Dispatcher.h"
+#include "screens/FlowScreens.h"
 #include "sound/Sound.h"
 
 namespace {
 GameMenuBarFactory g_barFactory;
 constexpr int32_t kTipLayer = 1000;
+constexpr int32_t kStoreLayer = 500;
 
 // What the Game asks of the menu bar, passed on to the bar while one exists.
 class MenuBarLink : public GameMenuLink {
@@ -43,6 +46,8 @@ void SetGameMenuBarFactory(GameMenuBarFactory factory) { g_barFactory = std::mov
 void DS_Game::Enter() {
   Game& game = TheGame();
   game.SetParent(&dispatcher_, kChildGame);
+  store_ = nullptr;
+  tip_ = nullptr;
   menuBar_ = g_barFactory ? g_barFactory() : nullptr;
   if (menuBar_) menuBar_->BarActor()->SetParent(&dispatcher_, kChildMenuBar);
   g_menuLink.bar = menuBar_;
@@ -62,6 +67,10 @@ void DS_Game::Leave() {
   if (tip_) {
     tip_->Kill();
     tip_ = nullptr;
+  }
+  if (store_) {
+    store_->Kill();
+    store_ = nullptr;
   }
   if (GameExists()) {
     Game& game = TheGame();
@@ -97,12 +106,12 @@ void DS_Game::OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t) {
   if (childId == kChildGameTip) {
     TipClosed();
   } else if (childId == kChildStore) {
-    StoreClosed();
+    if (store_) StoreClosed();
   } else if (childId == kChildGame) {
     switch (v1) {
       case kCodeInputLocked: g_menuLink.LockMenu(true); break;
       case kCodeInputUnlocked: g_menuLink.LockMenu(false); break;
-      case kCodeMainMenu: LeaveGame(); break;
+      case kCodeMainMenu: dispatcher_.SetState(dispatcher_.Top10State()); break;
       case kCodeShowTip: ShowTip(v2); break;
       default: break;
     }
@@ -117,15 +126,10 @@ void DS_Game::OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t) {
         TheGame().Resume();
         break;
       case kCodeExit: dispatcher_.SetState(dispatcher_.QuitScreen()); break;
-      case kCodeMainMenu: LeaveGame(); break;
+      case kCodeMainMenu: dispatcher_.SetState(dispatcher_.MenuState()); break;
       case kCodeMinimise: platform::MainWindow().Minimise(); break;
       case kCodeTipClosed: TipClosed(); break;
-      case kCodeStore:
-        // No store screen yet: it opens and closes at once.
-        TheGame().Pause();
-        SetMusicPosition(ReadInt("Sound", "shop", 0));
-        StoreClosed();
-        break;
+      case kCodeStore: OpenStore(); break;
       default: break;
     }
   }
@@ -148,15 +152,28 @@ void DS_Game::TipClosed() {
   if (menuBar_) menuBar_->Unlock();
 }
 
+void DS_Game::OpenStore() {
+  if (store_) return;
+  TheGame().Pause();
+  SetMusicPosition(ReadInt("Sound", "shop", 0));
+  store_ = FlowScreens().store(kStoreLayer);
+  if (store_) {
+    store_->SetParent(&dispatcher_, kChildStore);
+  } else {
+    StoreClosed();
+  }
+}
+
 void DS_Game::StoreClosed() {
+  store_ = nullptr;
   SetMusicPosition(Config().episode.music);
   Game& game = TheGame();
   game.Gun().RereadWornItems();
+  if (menuBar_ && HoldsStoredSuperBonus(Config().player.bonusStatus))
+    menuBar_->EnableSuperBonus(true);
   if (menuBar_) menuBar_->Unlock();
   game.Resume();
 }
-
-void DS_Game::LeaveGame() { dispatcher_.SetState(*this); }
 
 void DS_Quit::Enter() {
   Config().WriteLastActivePlayer();

@@ -21,7 +21,7 @@ void CDispatcherState::Hook(int32_t, int32_t) {}
 void CDispatcherState::Hook() {}
 void CDispatcherState::Pause() {}
 void CDispatcherState::Resume() {}
-bool CDispatcherState::CanPause() const { return false; }
+bool CDispatcherState::CanPause() const { return true; }
 
 Dispatcher::Dispatcher() {
   SetKeyboardHandler(this);
@@ -41,8 +41,13 @@ Dispatcher::~Dispatcher() {
 int32_t Dispatcher::OnMouse(int32_t, int32_t) { return 0; }
 
 int32_t Dispatcher::OnKey(int32_t key) {
+  if (current_ == &title_) {
+    title_.OnKey();
+    return 0;
+  }
   if (key != kKeyEscapePressed) return 0;
-  if (current_ == &game_) game_.OnEscape();
+  // Under the pause screen nothing opens: the screen is resumed as it was left.
+  if (current_ == &game_ && !paused_) game_.OnEscape();
   return 1;
 }
 
@@ -90,11 +95,14 @@ void Dispatcher::ForceQuit() {
 
 std::string Dispatcher::CurrentName() const { return current_ ? current_->Name() : "none"; }
 
-Dispatcher* CreateDispatcher() {
+Dispatcher* CreateDispatcher(FlowStart start) {
   if (g_dispatcher) return g_dispatcher;
   g_dispatcher = new Dispatcher();
-  // Logos, title and menus come later; the program starts in the game for now.
-  g_dispatcher->SetState(g_dispatcher->GameScreen());
+  if (start == FlowStart::Game) {
+    g_dispatcher->SetState(g_dispatcher->GameScreen());
+  } else {
+    g_dispatcher->SetState(g_dispatcher->LogoFirst());
+  }
   return g_dispatcher;
 }
 

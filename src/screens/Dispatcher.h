@@ -7,118 +7,7 @@
 #include <string>
 
 #include "framework/Actor.h"
-
-class Dispatcher;
-class GameMenuBar;
-class ToolTip;
-
-// Child ids of the dispatcher's children.
-enum DispatcherChild : int32_t {
-  kChildScreen = 0,
-  kChildMenuBar = 1,
-  kChildGame = 2,
-  kChildTitle = 3,
-  kChildCredits = 5,
-  kChildMap = 6,
-  kChildLogo = 7,
-  kChildMainMenu = 9,
-  kChildOptions = 10,
-  kChildPause = 11,
-  kChildComix = 12,
-  kChildStore = 13,
-  // The tip bubble the game screen shows itself while no menu bar exists to show it.
-  kChildGameTip = 14,
-};
-
-// Notification codes (value 1) of the screen flow.
-enum DispatcherCode : int32_t {
-  kCodeOpenMenu = 1001,
-  kCodeHelp = 1004,
-  kCodeContinue = 1005,
-  kCodeOptions = 1006,
-  kCodeExit = 1007,
-  kCodeInputLocked = 1010,
-  kCodeInputUnlocked = 1011,
-  kCodeOptionsClosed = 1013,
-  kCodePlay = 1014,
-  kCodeCredits = 1015,
-  kCodeMap = 1016,
-  kCodeTopTen = 1017,
-  kCodeMainMenu = 1018,
-  kCodePauseShown = 1020,
-  kCodePauseHidden = 1021,
-  kCodeMinimise = 1022,
-  kCodeShowTip = 1023,
-  kCodeTipClosed = 1024,
-  kCodePlayer = 1025,
-  kCodeStore = 1028,
-};
-
-// The key code of Escape pressed (256 + virtual key 27).
-constexpr int32_t kKeyEscapePressed = 283;
-
-class CDispatcherState {
- public:
-  explicit CDispatcherState(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
-  CDispatcherState(const CDispatcherState&) = delete;
-  CDispatcherState& operator=(const CDispatcherState&) = delete;
-
-  // Slots 0 to 7.
-  virtual void Enter();
-  virtual void Leave();
-  virtual void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3);
-  virtual void Hook(int32_t a, int32_t b);
-  virtual void Hook();
-  virtual void Pause();
-  virtual void Resume();
-  virtual bool CanPause() const;
-  // Appended: the state's class name, for the "screen" dump.
-  virtual const char* Name() const = 0;
-  virtual ~CDispatcherState() = default;
-
- protected:
-  Dispatcher& dispatcher_;
-};
-
-// The game screen: the Game as child 2 and the in-game menu bar as child 1.
-class DS_Game : public CDispatcherState {
- public:
-  using CDispatcherState::CDispatcherState;
-  void Enter() override;
-  void Leave() override;
-  void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
-  void Pause() override;
-  void Resume() override;
-  bool CanPause() const override { return true; }
-  const char* Name() const override { return "DS_Game"; }
-
-  // Escape from the dispatcher: the menu bar opens or closes its panel.
-  void OnEscape();
-  bool PausedByDispatcher() const { return pausedByDispatcher_; }
-  GameMenuBar* MenuBar() const { return menuBar_; }
-  ToolTip* Tip() const { return tip_; }
-
- private:
-  void ShowTip(int32_t tip);
-  void TipClosed();
-  void StoreClosed();
-  // Screens that do not exist yet (the top ten, the main menu) answer at once: the flow
-  // comes back to a new game screen.
-  void LeaveGame();
-
-  bool pausedByDispatcher_ = false;
-  bool active_ = false;
-  GameMenuBar* menuBar_ = nullptr;
-  ToolTip* tip_ = nullptr;
-};
-
-// Leaving the program: the last active player is written and the main loop asked to end.
-class DS_Quit : public CDispatcherState {
- public:
-  using CDispatcherState::CDispatcherState;
-  void Enter() override;
-  const char* Name() const override { return "DS_Quit"; }
-};
+#include "screens/DispatcherStates.h"
 
 class Dispatcher : public Actor {
  public:
@@ -140,21 +29,46 @@ class Dispatcher : public Actor {
   CDispatcherState* Current() const { return current_; }
   bool Paused() const { return paused_; }
   bool PauseShown() const { return pauseShown_; }
+  DS_Logo_First& LogoFirst() { return logoFirst_; }
+  DS_Logo_Second& LogoSecond() { return logoSecond_; }
+  DS_Logo_Third& LogoThird() { return logoThird_; }
+  DS_Title& TitleState() { return title_; }
+  DS_Menu& MenuState() { return menu_; }
   DS_Game& GameScreen() { return game_; }
   DS_Quit& QuitScreen() { return quit_; }
+  DS_Comix& ComixState() { return comix_; }
+  DS_Profile& ProfileState() { return profile_; }
+  DS_Top10& Top10State() { return top10_; }
+  DS_Help& HelpState() { return help_; }
+  DS_Ask& AskState() { return ask_; }
+  DS_Advanced& AdvancedState() { return advanced_; }
   // "DS_Game" and the like, "none" before the first state.
   std::string CurrentName() const;
 
  private:
+  DS_Logo_First logoFirst_{*this};
+  DS_Logo_Second logoSecond_{*this};
+  DS_Logo_Third logoThird_{*this};
+  DS_Title title_{*this};
+  DS_Menu menu_{*this};
   DS_Game game_{*this};
   DS_Quit quit_{*this};
+  DS_Comix comix_{*this};
+  DS_Profile profile_{*this};
+  DS_Top10 top10_{*this};
+  DS_Help help_{*this};
+  DS_Ask ask_{*this};
+  DS_Advanced advanced_{*this};
   CDispatcherState* current_ = nullptr;
   bool paused_ = false;
   bool pauseShown_ = false;
 };
 
-// Start-up: creates the dispatcher (once) and sets its first state, the game screen.
-Dispatcher* CreateDispatcher();
+// Where the flow begins: the logos (a plain start) or straight in the game (the --level and
+// --continue shortcuts).
+enum class FlowStart { Logos, Game };
+// Start-up: creates the dispatcher (once) and sets its first state.
+Dispatcher* CreateDispatcher(FlowStart start = FlowStart::Logos);
 // The dispatcher, or null before it exists or after it was destroyed.
 Dispatcher* TheDispatcher();
 // Shutdown step: the dispatcher is forced to its quit state (nothing without one).

@@ -1,6 +1,7 @@
 // The game screen state with the real Game: it starts in the game, pauses it while the veil
 // is up (and only what it paused itself), passes the game's messages to the menu bar, shows
-// tips without one, and saves the progress when the program is closed mid-game.
+// tips without one, saves the progress when the program is closed mid-game, and goes to the
+// top ten when the game has ended.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,7 +57,7 @@ class DispatcherGameTest : public gametest::GameTest {
     DestroyGame();
     Settle();
     Config().player.gameSession = 0;
-    dispatcher = CreateDispatcher();
+    dispatcher = CreateDispatcher(FlowStart::Game);
     Settle();
   }
   PauseScreen* Veil() {
@@ -170,15 +171,13 @@ TEST_F(DispatcherGameTest, ClosingDuringAGameSavesTheProgressAndTheLastPlayer) {
   EXPECT_EQ(ReadInt("User", "LastActiveUser", -1), Config().currentPlayer);
 }
 
-TEST_F(DispatcherGameTest, EndedGameComesBackAsANewGame) {
+TEST_F(DispatcherGameTest, AnEndedGameGoesToTheTopTen) {
   StartInDispatcher();
   game().EndGame();
   Settle();
-  EXPECT_EQ(dispatcher->CurrentName(), "DS_Game");
-  ASSERT_TRUE(GameExists());
-  EXPECT_EQ(game().Parent(), dispatcher);
-  EXPECT_EQ(State(), "GS_Selecting");
-  EXPECT_EQ(Config().player.gameSession, 1);
+  EXPECT_EQ(dispatcher->CurrentName(), "DS_Top10");
+  EXPECT_FALSE(GameExists());
+  EXPECT_NE(dispatcher->Top10State().Table(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+// The lose, win and stage screens and the hooks through which the game opens them.
+#include "screens/EndScreens.h"
+
+#include "anim/SlideShow.h"
+#include "config/GameConfig.h"
+#include "framework/HitRegions.h"
+#include "game/states/Game.h"
+#include "game/states/ScreenHooks.h"
+#include "overlays/ToolTip.h"
+#include "particles/veParticleSystem.h"
+#include "scene/Pictures.h"
+#include "sound/Sound.h"
+
+namespace {
+constexpr uint32_t kReleaseMask = 1040;
+constexpr int32_t kFadeInTicks = 40;
+constexpr int32_t kFadeOutStep = 10;
+constexpr int32_t kStageLayer = 400;
+constexpr int32_t kEndLayer = 400;
+constexpr int32_t kTipId = 1055;
+constexpr int32_t kBirdX[StageScreen::kBirds] = {60, 123, 205, 275, 347, 432, 28,
+                                                 104, 185, 270, 347, 430, 626};
+constexpr int32_t kBirdY[StageScreen::kBirds] = {41, 37, 31, 34, 38, 40, 183,
+                                                 164, 178, 196, 204, 195, 177};
+
+// The open stage screen, so that the game can ask for it to close.
+StageScreen* g_stage = nullptr;
+
+int32_t FadeIn(int32_t counter) { return counter * 255 / kFadeInTicks; }
+}  // namespace
+
+CWLScreen::CWLScreen(int32_t layer, const std::string& picture, const std::string& effect) {
+  picture_.SetPicture(Pic(picture), 0);
+  picture_.SetLayer(layer);
+  picture_.SetAlpha(0);
+  picture_.BindMouse(kReleaseMask, this, 0);
+  effect_.SetLayer(layer + 1);
+  effect_.LoadFX(effect);
+}
+
+CWLScreen::~CWLScreen() {
+  picture_.UnbindMouse();
+  effect_.ClearEffect();
+  ParticleSystem().Reset();
+}
+
+int32_t CWLScreen::OnMouse(int32_t event, int32_t) {
+  if (event == kEventLeftUp && state_ == kShown) {
+    state_ = kFadingOut;
+    Notify(0, 0, 0);
+  }
+  return 1;
+}
+
+void CWLScreen::Update() {
+  if (state_ == kFadingIn) {
+    counter_ += 1;
+    alpha_ = FadeIn(counter_);
+    if (alpha_ > 254) {
+      alpha_ = 255;
+      state_ = kShown;
+    }
+  } else if (state_ == kFadingOut) {
+    alpha_ -= kFadeOutStep;
+    if (alpha_ < 0) {
+      alpha_ = 0;
+      Kill();
+    }
+  }
+  picture_.SetAlpha(alpha_);
+}
+
+StageScreen::StageScreen(int32_t layer, const std::string& picture) {
+  picture_.SetPicture(Pic(picture), 0);
+  picture_.SetLayer(layer);
+  picture_.SetAlpha(0);
+  picture_.BindMouse(kReleaseMask, this, 0);
+  const EpisodeParams& episode = Config().episode;
+  for (int32_t i = 0; i < kBirds; ++i) {
+    if (episode.birds[static_cast<size_t>(i)] == 0) continue;
+    auto* bird = new SlideShow();
+    bird->SetParent(this, 100 + i);
+    bird->sprite.SetPicture(Pic("birds"), i);
+    bird->sprite.SetLayer(layer + 1);
+    bird->sprite.SetPosition(kBirdX[i], kBirdY[i]);
+    bird->sprite.SetAlpha(0);
+    birds_[static_cast<size_t>(i)] = bird;
+  }
+  tip_ = new ToolTip(layer + 2, episode.winscrrentip);
+  tip_->SetParent(this, kTipId);
+  tip_->SetAlpha(0);
+  effect_.SetLayer(layer + 3);
+  effect_.LoadFX(episode.fxwinname);
+  if (!episode.soundwinname.empty()) LoopSound(episode.soundwinname);
+  g_stage = this;
+}
+
+StageScreen::~StageScreen() {
+  if (g_stage == this) g_stage = nullptr;
+  picture_.UnbindMouse();
+  for (SlideShow* bird : birds_)
+    if (bird) bird->Kill();
+  if (tip_) tip_->Kill();
+  effect_.ClearEffect();
+}
+
+int32_t StageScreen::BirdCount() const {
+  int32_t n = 0;
+  for (SlideShow* bird : birds_) n += bird != nullptr;
+  return n;
+}
+
+void StageScreen::ApplyAlpha() {
+  picture_.SetAlpha(alpha_);
+  for (SlideShow* bird : birds_)
+    if (bird) bird->sprite.SetAlpha(alpha_);
+  if (tip_) tip_->SetAlpha(alpha_);
+}
+
+int32_t StageScreen::OnMouse(int32_t event, int32_t) {
+  if (event != kEventLeftUp || state_ != kShown) return 1;
+  state_ = kClosing;
+  if (tip_) tip_->Kill();
+  tip_ = nullptr;
+  effect_.ClearEffect();
+  ParticleSystem().Reset();
+  Notify(3, 0, 0);
+  return 1;
+}
+
+int32_t StageScreen::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
+  if (childId == kTipId) tip_ = nullptr;
+  return 1;
+}
+
+void StageScreen::Close() {
+  if (state_ == kFadingOut) return;
+  effect_.ClearEffect();
+  ParticleSystem().Reset();
+  PlayLoop(0);
+  state_ = kFadingOut;
+}
+
+void StageScreen::Update() {
+  if (state_ == kFadingIn) {
+    counter_ += 1;
+    alpha_ = FadeIn(counter_);
+    if (alpha_ > 254) {
+      alpha_ = 255;
+      state_ = kShown;
+    }
+  } else if (state_ == kFadingOut) {
+    alpha_ -= kFadeOutStep;
+    if (alpha_ < 0) {
+      alpha_ = 0;
+      Kill();
+    }
+  }
+  ApplyAlpha();
+}
+
+void InstallEndScreenHooks() {
+  GameScreenHooks& hooks = ScreenHooks();
+  hooks.winLose = [](Game& game, const std::string& picture, const std::string& effect,
+                     int32_t childId) {
+    auto* screen = new CWLScreen(kEndLayer, picture, effect);
+    screen->SetParent(&game, childId);
+    return true;
+  };
+  hooks.stage = [](Game& game, int32_t childId) {
+    if (g_stage) g_stage->Close();
+    auto* screen = new StageScreen(kStageLayer, "scr_win_s");
+    screen->SetParent(&game, childId);
+    return true;
+  };
+  hooks.removeStage = [](Game&) {
+    if (g_stage) g_stage->Close();
+  };
+}
