@@ -119,6 +119,15 @@ void ForEachActor(const std::function<void(Actor*)>& f) {
   for (Actor* a : all) f(a);
 }
 
+bool IsLiveActor(const Actor* a) {
+  if (!a) return false;
+  const Registry& r = TheRegistry();
+  for (const auto* list : {&r.actors, &r.newborn})
+    for (const Actor* x : *list)
+      if (x == a) return !x->IsDead();
+  return false;
+}
+
 int CountActors() { return static_cast<int>(TheRegistry().actors.size()); }
 
 void DestroyAllActors() {

@@ -55,5 +55,7 @@ int CountActors();
 // Calls f for every registered actor, newborn ones included (on a copy of the lists, so that
 // f may kill or create actors).
 void ForEachActor(const std::function<void(Actor*)>& f);
+// Whether a is registered and not killed (for holders that cannot be told of its end).
+bool IsLiveActor(const Actor* a);
 // Kills and deletes every actor, newborn ones included (shutdown and tests).
 void DestroyAllActors();

@@ -16,12 +16,21 @@ Actor* Adopt(Actor* screen, Dispatcher& d, int32_t childId) {
   if (screen) screen->SetParent(&d, childId);
   return screen;
 }
+
+// A screen whose state was left speaks to nobody any more: a late or second answer of it
+// cannot move the state that came after.
+void Detach(Actor*& screen) {
+  if (IsLiveActor(screen)) screen->SetParent(nullptr, 0);
+  screen = nullptr;
+}
 }  // namespace
 
 void DS_Logo::Enter() {
   counter_ = 1;
-  Adopt(FlowScreens().logo(picture_, kLogoLayer), dispatcher_, kChildLogo);
+  screen_ = Adopt(FlowScreens().logo(picture_, kLogoLayer), dispatcher_, kChildLogo);
 }
+
+void DS_Logo::Leave() { Detach(screen_); }
 
 void DS_Logo::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
   if (childId != kChildLogo || counter_ <= 0) return;
@@ -60,8 +69,10 @@ void DS_Title::OnKey() {
 void DS_Comix::Enter() {
   Config().player.gameSession = 0;
   counter_ = 1;
-  Adopt(FlowScreens().comix(kComixLayer), dispatcher_, kChildComix);
+  screen_ = Adopt(FlowScreens().comix(kComixLayer), dispatcher_, kChildComix);
 }
+
+void DS_Comix::Leave() { Detach(screen_); }
 
 void DS_Comix::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
   if (childId != kChildComix || counter_ <= 0) return;
@@ -73,13 +84,13 @@ void DS_Comix::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
 
 void DS_Profile::Enter() {
   screen_ = Adopt(FlowScreens().players(Config().playerCount == 0), dispatcher_, kChildScreen);
+  if (!screen_) dispatcher_.SetState(dispatcher_.MenuState());
 }
 
-void DS_Profile::Leave() { screen_ = nullptr; }
+void DS_Profile::Leave() { Detach(screen_); }
 
 void DS_Profile::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
   if (childId != kChildScreen || !screen_) return;
-  screen_ = nullptr;
   dispatcher_.SetState(dispatcher_.MenuState());
 }
 
@@ -116,12 +127,13 @@ void DS_Help::Enter() {
   if (!help_) OnNotify(kChildScreen, 0, 0, 0);
 }
 
-void DS_Help::Leave() { help_ = nullptr; }
+void DS_Help::Leave() { Detach(help_); }
 
 void DS_Help::OnNotify(int32_t childId, int32_t, int32_t, int32_t v3) {
   if (childId != kChildScreen || dispatcher_.Current() != this) return;
-  if (help_) help_->Kill();
-  help_ = nullptr;
+  Actor* closed = help_;
+  Detach(help_);
+  if (IsLiveActor(closed)) closed->Kill();
   if (mode_ == 1) {
     DS_Menu& menu = dispatcher_.MenuState();
     dispatcher_.SetState(menu);
@@ -138,7 +150,7 @@ void DS_Ask::Enter() {
   screen_ = Adopt(FlowScreens().ask(kAskLayer), dispatcher_, kChildScreen);
 }
 
-void DS_Ask::Leave() { screen_ = nullptr; }
+void DS_Ask::Leave() { Detach(screen_); }
 
 void DS_Ask::OnNotify(int32_t childId, int32_t v1, int32_t, int32_t) {
   if (childId != kChildScreen || answered_) return;
@@ -155,7 +167,7 @@ void DS_Advanced::Enter() {
   screen_ = Adopt(FlowScreens().advanced(kAskLayer), dispatcher_, kChildScreen);
 }
 
-void DS_Advanced::Leave() { screen_ = nullptr; }
+void DS_Advanced::Leave() { Detach(screen_); }
 
 void DS_Advanced::OnNotify(int32_t childId, int32_t, int32_t, int32_t) {
   if (childId != kChildScreen || answered_) return;

@@ -18,6 +18,7 @@ class DS_Logo : public CDispatcherState {
   DS_Logo(Dispatcher& d, const char* picture, const char* name)
       : CDispatcherState(d), picture_(picture), name_(name) {}
   void Enter() override;
+  void Leave() override;
   void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
   bool CanPause() const override { return false; }
   const char* Name() const override { return name_; }
@@ -25,6 +26,7 @@ class DS_Logo : public CDispatcherState {
  private:
   const char* picture_;
   const char* name_;
+  Actor* screen_ = nullptr;
   int32_t counter_ = 0;
 };
 class DS_Logo_First : public DS_Logo {
@@ -128,10 +130,12 @@ class DS_Comix : public CDispatcherState {
  public:
   using CDispatcherState::CDispatcherState;
   void Enter() override;
+  void Leave() override;
   void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
   const char* Name() const override { return "DS_Comix"; }
 
  private:
+  Actor* screen_ = nullptr;
   int32_t counter_ = 0;
 };
 

@@ -73,6 +73,8 @@ void Platform::Update() {
 
 // Slide shows hand on (0, message, value); their own "queue done" reports carry 0.
 int32_t Platform::OnNotify(int32_t, int32_t, int32_t v2, int32_t) {
+  // Once the field is gone (the game screen was left mid-animation) nothing is reported.
+  if (!gridAlive_) return 1;
   if (v2 == 0 || pending_ <= 0) return 1;
   if (--pending_ > 0) return 1;
   int32_t linear = cell_.Linear();

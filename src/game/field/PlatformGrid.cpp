@@ -85,7 +85,11 @@ void PlatformGrid::ClearAllMarks() {
 }
 
 PlatformGrid::~PlatformGrid() {
-  for (Platform* p : members_) p->ForgetGrid();
+  // Platforms in flight belong to no cell; they go with the field.
+  for (Platform* p : members_) {
+    p->ForgetGrid();
+    p->Kill();
+  }
 }
 
 void PlatformGrid::AddMember(Platform* platform) { members_.push_back(platform); }
