@@ -7,26 +7,23 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 layers=(platform framework render scene particles sound anim ui config overlays game bonuslevel
         progress screens app)
 
-rank() {
-  local i
-  for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
-  echo -1
-}
-
 # Prints every include of a higher layer under $1/src; returns 1 when there is one.
 check_tree() {
-  local src=$1/src bad=0 file folder target line
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    line=${hit#*:}; line=${line#*:}
-    folder=${file#"$src"/}; folder=${folder%%/*}
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$line")
-    local from to
-    from=$(rank "$folder"); to=$(rank "$target")
-    if [ "$from" -lt 0 ]; then echo "$file: folder '$folder' is not in the layer list"; bad=1; continue; fi
-    if [ "$to" -gt "$from" ]; then echo "$file: '$folder' includes the higher layer '$target': $line"; bad=1; fi
-  done < <(grep -rEn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$src" --include='*.cpp' --include='*.h' || true)
-  return $bad
+  local src=$1/src
+  grep -rEn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$src" --include='*.cpp' --include='*.h' |
+    awk -v src="$src/" -v order="${layers[*]}" '
+      BEGIN { n = split(order, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i; bad = 0 }
+      {
+        file = $0; sub(/:.*/, "", file)
+        line = $0; sub(/^[^:]*:[0-9]+:/, "", line)
+        folder = substr(file, length(src) + 1); sub(/\/.*/, "", folder)
+        target = line; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
+        if (!(folder in rank)) { print file ": folder \047" folder "\047 is not in the layer list"; bad = 1; next }
+        if ((target in rank) && rank[target] > rank[folder]) {
+          print file ": \047" folder "\047 includes the higher layer \047" target "\047: " line; bad = 1
+        }
+      }
+      END { exit bad }'
 }
 
 # Self-check on a deliberately wrong tree.
