@@ -59,4 +59,10 @@ bool IsScreenDemo(const std::string& name) {
 
 const char* ScreenDemoNames() { return "logos, ask, advanced, comic, credits, players"; }
 
-void BuildScreenDemo(const std::string& name) { new ScreenDemo(name); }
+void BuildScreenDemo(const std::string& name) {
+  // The loading steps of the title would have read the particle textures (8) and the
+  // effect files (9) by the time the flow reaches a page.
+  PreloadPictures(8);
+  PreloadPictures(9);
+  new ScreenDemo(name);
+}
