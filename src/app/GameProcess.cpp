@@ -19,6 +19,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "overlays/NoticeBoard.h"
+#include "progress/ProgressScreens.h"
 #include "particles/ParticlesDemo.h"
 #include "particles/veParticleSystem.h"
 #include "render/QDraw.h"
@@ -142,6 +143,7 @@ int InitAfterWindow() {
     config.LoadCurrentPlayer();
   }
   InstallSavedGameWriter();
+  InstallProgressScreens();
   if (!g_options.noSound) StartSound();
   RegisterStateDump("sound", [] {
     return std::string("enabled ") + (GameSound().Enabled() ? "1" : "0") + "\n";
