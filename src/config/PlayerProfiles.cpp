@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "config/FileSelection.h"
+#include "config/ProgressRanges.h"
 #include "config/GameConfig.h"
 #include "config/NumberList.h"
 #include "framework/Files.h"
@@ -134,6 +135,7 @@ bool GameConfig::LoadCurrentPlayer() {
   p.medals = fresh.medals;
   if (const std::string m = ReadText(s, "UserMedals", ""); !IsBlank(m)) ReadUnsignedList(m, p.medals);
   ReadListKey(s, "UserBottlePercents", p.bottlePercents, fresh.bottlePercents);
+  ClampProgressValues(p);
   p.episodeCompleted.assign(episodeCount, false);
   for (int e = 1; e <= episodeCount; ++e) p.episodeCompleted[e - 1] = ReadInt(s, FormatText("Episode%d", e), 0) != 0;
   const bool restored = sel.Restore();

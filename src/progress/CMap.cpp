@@ -3,6 +3,8 @@
 // drifting clouds, and closing.
 #include "progress/CMap.h"
 
+#include "progress/ProgressDump.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -195,6 +197,7 @@ int32_t CCastle::OnNotify(int32_t childId, int32_t, int32_t v2, int32_t) {
 // ---- CMap -----------------------------------------------------------------------------
 
 CMap::CMap(bool animate) : animate_(animate) {
+  SetOpenProgressScreen(ProgressScreenKind::kMap, this);
   sky_.SetPicture(Pic("map_sky"), 0);
   sky_.SetLayer(600);
   sky_.SetPosition(0, 0);
@@ -241,6 +244,7 @@ CMap::CMap(bool animate) : animate_(animate) {
 }
 
 CMap::~CMap() {
+  ClearOpenProgressScreen(ProgressScreenKind::kMap, this);
   sky_.UnbindMouse();
   map_.UnbindMouse();
   close_->Kill();

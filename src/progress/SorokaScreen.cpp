@@ -1,6 +1,8 @@
 // The magpie's screen: its picture, tips and buttons, the fades and the two answers.
 #include "progress/SorokaScreen.h"
 
+#include "progress/ProgressDump.h"
+
 #include <algorithm>
 
 #include "config/GameConfig.h"
@@ -25,6 +27,7 @@ Button* MakeButton(Actor* parent, int32_t picture, int32_t x, int32_t y, int32_t
 SorokaTip::SorokaTip(int32_t layer, int32_t tip) : ToolTip(layer, tip) { StartShown(); }
 
 SorokaScreen::SorokaScreen(int32_t layer) {
+  SetOpenProgressScreen(ProgressScreenKind::kSoroka, this);
   picture_.SetPicture(Pic("soroka"), 0);
   picture_.SetLayer(layer);
   picture_.SetPosition(0, 0);
@@ -42,6 +45,7 @@ SorokaScreen::SorokaScreen(int32_t layer) {
 }
 
 SorokaScreen::~SorokaScreen() {
+  ClearOpenProgressScreen(ProgressScreenKind::kSoroka, this);
   picture_.UnbindMouse();
   for (SorokaTip* tip : tips_) {
     if (tip) tip->Kill();

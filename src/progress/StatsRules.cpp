@@ -14,7 +14,8 @@ std::vector<int32_t> NewMedals(const std::array<int32_t, kMedalCount>& levelValu
   std::vector<int32_t> out;
   for (int32_t i = 0; i < kMedalCount; ++i) {
     const auto k = static_cast<size_t>(i);
-    if (static_cast<uint32_t>(levelValues[k]) > owned[k]) out.push_back(i);
+    // An owned medal is never awarded again, whatever the level's value.
+    if (owned[k] == 0 && static_cast<uint32_t>(levelValues[k]) > owned[k]) out.push_back(i);
   }
   return out;
 }

@@ -38,8 +38,8 @@ constexpr int32_t TimeCounterRunDown(int32_t remainingTicks) {
   return std::max(remainingTicks - 79, 0);
 }
 
-// Medal i is new when the level's value for it is greater than the player's, both read as
-// unsigned numbers.
+// Medal i is new when the player does not own it yet and the level's value for it, read as
+// an unsigned number, is greater than the player's.
 std::vector<int32_t> NewMedals(const std::array<int32_t, kMedalCount>& levelValues,
                                const std::array<uint32_t, kMedalCount>& owned);
 // Marks the new medals as owned (value 1) in the record and returns them in order.

@@ -1,6 +1,8 @@
 // The statistics screen: its layout, the fade in, the time bonus and medals, the answer.
 #include "progress/StatsScreen.h"
 
+#include "progress/ProgressDump.h"
+
 #include <cstdio>
 
 #include "anim/AnimatedSprites.h"
@@ -51,6 +53,7 @@ Button* MakeButton(Actor* parent, int32_t picture, int32_t x, int32_t y, int32_t
 }  // namespace
 
 StatsScreen::StatsScreen(Game& game, int32_t layer) : game_(game), layer_(layer) {
+  SetOpenProgressScreen(ProgressScreenKind::kStats, this);
   const int32_t L = layer;
   plate_.SetPicture(Pic("stats_plate"), 0);
   plate_.SetLayer(L);
@@ -100,6 +103,7 @@ StatsScreen::StatsScreen(Game& game, int32_t layer) : game_(game), layer_(layer)
 }
 
 StatsScreen::~StatsScreen() {
+  ClearOpenProgressScreen(ProgressScreenKind::kStats, this);
   next_->Kill();
   store_->Kill();
   banner_->Kill();

@@ -1,6 +1,8 @@
 // The store: opening, the goods' reports, refreshing what can be bought, and leaving.
 #include "progress/StoreScreen.h"
 
+#include "progress/ProgressDump.h"
+
 #include "anim/SlideShow.h"
 #include "config/GameConfig.h"
 #include "game/hud/Counters.h"
@@ -39,6 +41,7 @@ Button* MakeButton(Actor* parent, int32_t picture, int32_t x, int32_t y, int32_t
 
 StoreScreen::StoreScreen(int32_t layer)
     : visit_(OpenedPlayer(), CoinsAtStart(), StorePrices::From(Config())) {
+  SetOpenProgressScreen(ProgressScreenKind::kStore, this);
   const int32_t L = layer;
   plate_.SetPicture(Pic("store_plate"), 0);
   plate_.SetLayer(L);
@@ -69,6 +72,7 @@ StoreScreen::StoreScreen(int32_t layer)
 }
 
 StoreScreen::~StoreScreen() {
+  ClearOpenProgressScreen(ProgressScreenKind::kStore, this);
   apply_->Kill();
   cancel_->Kill();
   coins_->Kill();
