@@ -1,31 +1,57 @@
-// Parsing and running the timed input script.
+// Parsing and running the input script.
 #include "app/HeadlessScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <sstream>
 
-#include "framework/InputHook.h"
+#include "app/ScriptGame.h"
+#include "app/ScriptInput.h"
 #include "framework/Process.h"
 #include "framework/StateDumps.h"
-#include "platform/Platform.h"
-#include "platform/headless/Headless.h"
 #include "render/QDraw.h"
 
 namespace app {
 
 namespace {
-using platform::WindowMessage;
+constexpr int kAnyCount = -1;  // "text STRING": the rest of the line, one word or more
 
-// Verb -> number of arguments.
-const std::map<std::string, size_t>& Arity() {
-  static const std::map<std::string, size_t> arity = {
-      {"move", 2},  {"down", 2},    {"up", 2},       {"click", 2},    {"dblclick", 2},
-      {"rdown", 2}, {"rup", 2},     {"rclick", 2},   {"key", 1},      {"keydown", 1},
-      {"keyup", 1}, {"char", 1},    {"text", 1},     {"scan", 2},     {"activate", 1},
-      {"close", 0}, {"dump", 1},    {"screenshot", 1}, {"quit", 0}};
-  return arity;
+struct Arity {
+  int least = 0;
+  int most = 0;
+};
+
+// Timed verbs and their arguments.
+const std::map<std::string, Arity>& TimedVerbs() {
+  static const std::map<std::string, Arity> verbs = {
+      {"move", {2, 2}},   {"down", {2, 2}},    {"up", {2, 2}},         {"click", {2, 2}},
+      {"dblclick", {2, 2}}, {"rdown", {2, 2}}, {"rup", {2, 2}},        {"rclick", {2, 2}},
+      {"key", {1, 1}},    {"keydown", {1, 1}}, {"keyup", {1, 1}},      {"char", {1, 1}},
+      {"text", {1, 1}},   {"scan", {2, 2}},    {"activate", {1, 1}},   {"close", {0, 0}},
+      {"dump", {1, 2}},   {"screenshot", {1, 1}}, {"quit", {0, 0}}};
+  return verbs;
+}
+
+// Untimed verbs: the timed ones, some with a meaning of their own, and the waits.
+const std::map<std::string, Arity>& UntimedVerbs() {
+  static const std::map<std::string, Arity> verbs = [] {
+    std::map<std::string, Arity> v = TimedVerbs();
+    v["ticks"] = {1, 1};
+    v["click"] = {2, 3};
+    v["cell"] = {2, 3};
+    v["text"] = {1, kAnyCount};
+    v["wait-input"] = {0, 0};
+    return v;
+  }();
+  return verbs;
+}
+
+bool IsInt(const std::string& s) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
 int ToInt(const std::string& s) {
@@ -34,103 +60,211 @@ int ToInt(const std::string& s) {
   return v;
 }
 
-bool IsInt(const std::string& s) {
-  int v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
+std::string LineText(int line) { return "script line " + std::to_string(line) + ": "; }
+
+// The argument checks the arity table cannot express; empty when the command is sound.
+std::string CheckArguments(const ScriptCommand& c) {
+  const auto& a = c.args;
+  static const char* const kPointVerbs[] = {"move", "down", "up", "click", "dblclick",
+                                            "rdown", "rup", "rclick", "cell"};
+  for (const char* verb : kPointVerbs) {
+    if (c.verb != verb) continue;
+    if (!IsInt(a[0]) || !IsInt(a[1])) return c.verb + ": expected two numbers";
+    if (a.size() == 3 && a[2] != "right") return c.verb + ": the third word may only be \"right\"";
+  }
+  if (c.verb == "ticks" && (!IsInt(a[0]) || ToInt(a[0]) < 0)) return "ticks: expected a count of ticks";
+  if (c.verb == "dump" && a.size() == 2 && a[1] != "text")
+    return "dump: the second word may only be \"text\"";
+  if (c.verb == "key" && !c.timed && !KnownKeyName(a[0]))
+    return "key: unknown key " + a[0] +
+           " (escape, enter, left, right, delete, backspace, f12 or one character)";
+  return {};
 }
 
-void Post(uint32_t msg, uintptr_t wparam, intptr_t lparam) {
-  platform::MainWindow().PostMessage(WindowMessage{msg, wparam, lparam});
-}
-
-uintptr_t Buttons(bool left, bool right) {
-  return (left ? platform::MK_LBUTTON : 0) | (right ? platform::MK_RBUTTON : 0);
+// A line that is not text (control bytes, as in binary input) or too long is refused.
+std::string CheckLineText(const std::string& raw) {
+  if (raw.size() > HeadlessScript::kMaxLine)
+    return "longer than " + std::to_string(HeadlessScript::kMaxLine) + " characters";
+  for (unsigned char ch : raw) {
+    if ((ch < 0x20 && ch != '\t' && ch != '\r') || ch == 0x7F) return "not a line of text";
+  }
+  return {};
 }
 }  // namespace
 
-bool HeadlessScript::Parse(const std::string& text, std::string& error) {
-  std::istringstream in(text);
-  std::string raw;
-  int lineNo = 0;
-  while (std::getline(in, raw)) {
-    ++lineNo;
-    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream words(raw);
-    std::string tick;
-    if (!(words >> tick)) continue;
-    ScriptCommand c;
-    c.line = lineNo;
-    if (!IsInt(tick) || ToInt(tick) < 0 || !(words >> c.verb)) {
-      error = "script line " + std::to_string(lineNo) + ": expected TICK COMMAND";
-      return false;
-    }
-    c.tick = ToInt(tick);
-    for (std::string w; words >> w;) c.args.push_back(w);
-    auto a = Arity().find(c.verb);
-    if (a == Arity().end() || a->second != c.args.size()) {
-      error = "script line " + std::to_string(lineNo) + ": unknown command or wrong arguments: " + c.verb;
-      return false;
-    }
-    commands_.push_back(std::move(c));
+bool HeadlessScript::ParseLine(const std::string& rawLine, int lineNo, std::string& error) {
+  std::string raw = rawLine;
+  if (std::string bad = CheckLineText(raw); !bad.empty()) {
+    error = LineText(lineNo) + bad;
+    return false;
   }
-  std::stable_sort(commands_.begin(), commands_.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.tick < b.tick; });
+  if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+  std::istringstream words(raw);
+  std::string first;
+  if (!(words >> first)) return true;
+  ScriptCommand c;
+  c.line = lineNo;
+  c.timed = !first.empty() && (std::isdigit(static_cast<unsigned char>(first[0])) || first[0] == '-');
+  if (c.timed) {
+    if (!IsInt(first) || ToInt(first) < 0 || !(words >> c.verb)) {
+      error = LineText(lineNo) + "expected TICK COMMAND";
+      return false;
+    }
+    c.tick = ToInt(first);
+  } else {
+    c.verb = first;
+  }
+  const auto& verbs = c.timed ? TimedVerbs() : UntimedVerbs();
+  const auto a = verbs.find(c.verb);
+  if (a == verbs.end()) {
+    error = LineText(lineNo) + "unknown command: " + c.verb;
+    return false;
+  }
+  if (a->second.most == kAnyCount) {
+    std::string rest;
+    std::getline(words, rest);
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    if (!rest.empty()) c.args.push_back(rest);
+  } else {
+    for (std::string w; words >> w;) c.args.push_back(w);
+  }
+  const int count = static_cast<int>(c.args.size());
+  if (count < a->second.least || (a->second.most != kAnyCount && count > a->second.most)) {
+    error = LineText(lineNo) + c.verb + ": " + (count < a->second.least ? "missing argument" : "too many arguments");
+    return false;
+  }
+  if (std::string bad = CheckArguments(c); !bad.empty()) {
+    error = LineText(lineNo) + bad;
+    return false;
+  }
+  commands_.push_back(std::move(c));
   return true;
 }
 
-void HeadlessScript::RunDue(int32_t tick, std::string& out) {
-  while (next_ < commands_.size() && commands_[next_].tick <= tick) Run(commands_[next_++], out);
+bool HeadlessScript::Parse(const std::string& text, std::string& error) {
+  std::istringstream in(text);
+  for (std::string raw; std::getline(in, raw);) {
+    if (!ParseLine(raw, ++lines_, error)) return false;
+  }
+  // A script of timed lines alone runs in tick order, whatever order the lines are in.
+  if (std::all_of(commands_.begin(), commands_.end(), [](const ScriptCommand& c) { return c.timed; })) {
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.tick < b.tick; });
+  }
+  return true;
 }
 
-void HeadlessScript::Run(const ScriptCommand& c, std::string& out) {
-  using namespace platform;
-  const auto& a = c.args;
-  const bool l = Mouse().leftDown, r = Mouse().rightDown;
-  auto point = [&] { return MakePointParam(ToInt(a[0]), ToInt(a[1])); };
-  if (c.verb == "move") {
-    Post(WM_MOUSEMOVE, Buttons(l, r), point());
-  } else if (c.verb == "down" || c.verb == "click" || c.verb == "dblclick") {
-    Post(WM_MOUSEMOVE, Buttons(l, r), point());
-    Post(WM_LBUTTONDOWN, Buttons(true, r), point());
-    if (c.verb != "down") Post(WM_LBUTTONUP, Buttons(false, r), point());
-    if (c.verb == "dblclick") {
-      Post(WM_LBUTTONDBLCLK, Buttons(true, r), point());
-      Post(WM_LBUTTONUP, Buttons(false, r), point());
-    }
-  } else if (c.verb == "up") {
-    Post(WM_MOUSEMOVE, Buttons(l, r), point());
-    Post(WM_LBUTTONUP, Buttons(false, r), point());
-  } else if (c.verb == "rdown" || c.verb == "rclick") {
-    Post(WM_MOUSEMOVE, Buttons(l, r), point());
-    Post(WM_RBUTTONDOWN, Buttons(l, true), point());
-    if (c.verb == "rclick") Post(WM_RBUTTONUP, Buttons(l, false), point());
-  } else if (c.verb == "rup") {
-    Post(WM_MOUSEMOVE, Buttons(l, r), point());
-    Post(WM_RBUTTONUP, Buttons(l, false), point());
-  } else if (c.verb == "key" || c.verb == "keydown") {
-    Post(WM_KEYDOWN, static_cast<uintptr_t>(ToInt(a[0])), 0);
-    if (c.verb == "key") Post(WM_KEYUP, static_cast<uintptr_t>(ToInt(a[0])), 0);
-  } else if (c.verb == "keyup") {
-    Post(WM_KEYUP, static_cast<uintptr_t>(ToInt(a[0])), 0);
-  } else if (c.verb == "char") {
-    Post(WM_CHAR, static_cast<uintptr_t>(ToInt(a[0]) & 0xFF), 0);
-  } else if (c.verb == "text") {
-    for (unsigned char ch : a[0]) Post(WM_CHAR, ch, 0);
-  } else if (c.verb == "scan") {
-    headless::Keyboard().SetKey(ToInt(a[0]), ToInt(a[1]) != 0);
-  } else if (c.verb == "activate") {
-    Post(WM_ACTIVATE, MakeActivateParam(ToInt(a[0]) != 0, false), 0);
-  } else if (c.verb == "close") {
-    Post(WM_CLOSE, 0, 0);
-  } else if (c.verb == "dump") {
-    out += "== dump " + a[0] + " at tick " + std::to_string(GetTicks()) + " ==\n" + DumpState(a[0]);
-    if (!out.empty() && out.back() != '\n') out += '\n';
-  } else if (c.verb == "screenshot") {
-    if (!SaveScreenshot(a[0])) out += "screenshot " + a[0] + ": could not be written\n";
-  } else if (c.verb == "quit") {
-    RequestQuit();
+void HeadlessScript::SetLineSource(std::function<bool(std::string&)> source) {
+  source_ = std::move(source);
+  sourceDone_ = !source_;
+}
+
+void HeadlessScript::SetOutputSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+
+bool HeadlessScript::Finished() const { return next_ >= commands_.size() && sourceDone_; }
+
+bool HeadlessScript::ReadMoreLines(std::string& out) {
+  if (sink_ && !out.empty()) {
+    sink_(out);
+    out.clear();
   }
+  const size_t before = commands_.size();
+  std::string line;
+  while (commands_.size() == before && !sourceDone_) {
+    if (!source_(line)) {
+      sourceDone_ = true;
+      break;
+    }
+    std::string error;
+    if (!ParseLine(line, ++lines_, error)) {
+      error_ = error;
+      sourceDone_ = true;
+      return false;
+    }
+  }
+  return commands_.size() > before;
+}
+
+void HeadlessScript::RunDue(int32_t tick, std::string& out) {
+  while (!Failed()) {
+    if (next_ >= commands_.size() && !ReadMoreLines(out)) return;
+    const ScriptCommand& c = commands_[next_];
+    if (c.timed && c.tick > tick) return;
+    if (!Run(c, tick, out)) return;
+    waitStart_ = -1;
+    ++next_;
+  }
+}
+
+void HeadlessScript::Fail(const ScriptCommand& c, const std::string& message) {
+  error_ = LineText(c.line) + message;
+}
+
+bool HeadlessScript::Run(const ScriptCommand& c, int32_t tick, std::string& out) {
+  const auto& a = c.args;
+  if (c.verb == "ticks") {
+    if (waitStart_ < 0) waitStart_ = tick;
+    return tick - waitStart_ >= ToInt(a[0]);
+  }
+  if (c.verb == "wait-input") {
+    // The input sent before it is taken at the next tick at the earliest.
+    if (waitStart_ < 0) {
+      waitStart_ = tick;
+      return false;
+    }
+    if (PlayerIsAsked()) return true;
+    if (tick - waitStart_ >= kWaitInputLimit) {
+      Fail(c, "wait-input: the game did not take the player's input within " +
+                  std::to_string(kWaitInputLimit) + " ticks (" + StateJson() + ")");
+      return true;
+    }
+    return false;
+  }
+  if (c.verb == "dump") {
+    const bool text = a.size() == 2;
+    if (!text && a[0] == "field") {
+      out += FieldJson() + "\n";
+    } else if (!text && a[0] == "state") {
+      out += StateJson() + "\n";
+    } else {
+      out += "== dump " + a[0] + " at tick " + std::to_string(GetTicks()) + " ==\n" + DumpState(a[0]);
+      if (out.back() != '\n') out += '\n';
+    }
+    return true;
+  }
+  if (c.verb == "cell") {
+    int32_t x = 0, y = 0;
+    std::string error;
+    if (!CellCentre(ToInt(a[0]), ToInt(a[1]), x, y, error)) {
+      Fail(c, "cell: " + error);
+      return true;
+    }
+    PostClick(x, y, a.size() == 3);
+    return true;
+  }
+  if (c.verb == "click" && !c.timed) {
+    PostClick(ToInt(a[0]), ToInt(a[1]), a.size() == 3);
+    return true;
+  }
+  if (c.verb == "key" && !c.timed) {
+    PostNamedKey(a[0]);
+    return true;
+  }
+  if (c.verb == "text" && !c.timed) {
+    PostText(a[0]);
+    return true;
+  }
+  if (c.verb == "screenshot") {
+    if (!SaveScreenshot(a[0])) out += "screenshot " + a[0] + ": could not be written\n";
+    return true;
+  }
+  if (c.verb == "quit") {
+    RequestQuit();
+    return true;
+  }
+  PostTimedInput(c.verb, a);
+  return true;
 }
 
 }  // namespace app

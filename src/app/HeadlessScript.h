@@ -1,18 +1,25 @@
-// Timed input for the program, one command a line: "TICK COMMAND ARGS". After each tick the
-// commands due run: mouse and key input become window messages, "dump NAME" prints a state
-// dump to standard output. Used by tests and for replaying bug reports.
+// Input for the program, one command a line, and dumps of its state on standard output.
 //
+// Timed lines, "TICK COMMAND ARGS", run after the given tick:
 //   move X Y | down X Y | up X Y | click X Y | dblclick X Y | rdown X Y | rup X Y | rclick X Y
 //   key VK | keydown VK | keyup VK | char CODE | text WORD | scan CODE 0|1
-//   activate 0|1 | close | dump NAME | screenshot FILE | quit
+//   activate 0|1 | close | dump NAME [text] | screenshot FILE | quit
+// Untimed lines (no leading tick) run once the line before has finished:
+//   ticks N | move X Y | click X Y [right] | cell R C [right] | key NAME | text STRING
+//   wait-input | dump field|state [text] | dump NAME | screenshot FILE | quit
+//   and the timed verbs not named here (down, up, rclick, keydown, char, scan, ...).
+// "dump field" and "dump state" print one JSON line each; "dump NAME text" and the other
+// names print the text dumps. A script whose lines are all timed runs in tick order.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace app {
 
 struct ScriptCommand {
+  bool timed = false;
   int32_t tick = 0;
   std::string verb;
   std::vector<std::string> args;
@@ -21,17 +28,45 @@ struct ScriptCommand {
 
 class HeadlessScript {
  public:
-  // Parses the text; false with a message naming the line on the first bad line.
+  // The longest line accepted.
+  static constexpr size_t kMaxLine = 4096;
+  // The most ticks a wait-input waits.
+  static constexpr int32_t kWaitInputLimit = 20000;
+
+  // Parses the whole text; false with a message naming the line on the first bad line.
   bool Parse(const std::string& text, std::string& error);
-  // Runs every command due at or before tick; output goes to out.
+  // Where more lines come from once the parsed ones have run (standard input); the source
+  // returns false at the end of its input, which finishes the script.
+  void SetLineSource(std::function<bool(std::string& line)> source);
+  // Where output goes before the script blocks on its line source (so that a reader sees
+  // each dump before it answers).
+  void SetOutputSink(std::function<void(const std::string&)> sink);
+
+  // Runs everything due after tick; output goes to out.
   void RunDue(int32_t tick, std::string& out);
-  bool Finished() const { return next_ >= commands_.size(); }
+  bool Finished() const;
+  // A command that could not be run (a cell outside the field, a wait-input that never
+  // ended, a bad line from the line source): the message names the line.
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
   const std::vector<ScriptCommand>& Commands() const { return commands_; }
 
  private:
-  void Run(const ScriptCommand& c, std::string& out);
+  bool ParseLine(const std::string& raw, int lineNo, std::string& error);
+  bool ReadMoreLines(std::string& out);
+  // Runs c; false while it is still waiting.
+  bool Run(const ScriptCommand& c, int32_t tick, std::string& out);
+  void Fail(const ScriptCommand& c, const std::string& message);
+
   std::vector<ScriptCommand> commands_;
   size_t next_ = 0;
+  int lines_ = 0;
+  bool sourceDone_ = true;
+  std::function<bool(std::string&)> source_;
+  std::function<void(const std::string&)> sink_;
+  std::string error_;
+  // The running untimed command's wait: the tick it started at, -1 when none.
+  int32_t waitStart_ = -1;
 };
 
 }  // namespace app

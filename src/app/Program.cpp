@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "app/DataFolder.h"
@@ -44,6 +45,11 @@ void AfterTick(const Options& o, int32_t tick) {
       std::fputs(out.c_str(), stdout);
       std::fflush(stdout);
     }
+    if (g_script.Failed()) {
+      RequestQuit();
+    } else if (o.script == "-" && g_script.Finished()) {
+      RequestQuit();  // standard input has ended
+    }
   }
   if (o.screenshotAt && tick == *o.screenshotAt && !SaveScreenshot(o.screenshotFile))
     std::fprintf(stderr, "vellomir: could not write the screenshot %s\n", o.screenshotFile.c_str());
@@ -64,7 +70,21 @@ int RaiseWhenAsked() {
   return 1;
 }
 
+// "-": the lines come from standard input as the script runs; each dump is written at once.
+void ReadScriptFromStandardInput() {
+  g_script.SetLineSource([](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
+  g_script.SetOutputSink([](const std::string& out) {
+    std::fputs(out.c_str(), stdout);
+    std::fflush(stdout);
+  });
+  g_haveScript = true;
+}
+
 bool LoadScript(const std::string& file) {
+  if (file == "-") {
+    ReadScriptFromStandardInput();
+    return true;
+  }
   const auto text = platform::fs::ReadFile(file);
   std::string error;
   if (!text) {
@@ -156,6 +176,10 @@ int RunProgram(int argc, char** argv) {
   SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
   const ProcessExit result = RunEntryPoint(o.commandLine, CheckSingleInstance);
   g_instance.Release();
+  if (g_haveScript && g_script.Failed()) {
+    std::fprintf(stderr, "vellomir: %s\n", g_script.Error().c_str());
+    return 2;
+  }
   return ExitCodeFor(result);
 }
 

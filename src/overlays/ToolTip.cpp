@@ -27,6 +27,29 @@ struct TipLine {
 };
 }  // namespace
 
+namespace {
+// Every tip alive, oldest first.
+std::vector<ToolTip*>& LiveTips() {
+  static std::vector<ToolTip*> tips;
+  return tips;
+}
+}  // namespace
+
+ToolTip* ToolTip::WaitingTip() {
+  const auto& tips = LiveTips();
+  for (auto t = tips.rbegin(); t != tips.rend(); ++t) {
+    if (!(*t)->IsDead() && (*t)->state_ == kShown) return *t;
+  }
+  return nullptr;
+}
+
+bool ToolTip::ButtonCentre(int32_t& x, int32_t& y) const {
+  if (!button_) return false;
+  x = static_cast<int32_t>(button_->X()) + button_->GetWidth() / 2;
+  y = static_cast<int32_t>(button_->Y()) + button_->GetHeight() / 2;
+  return true;
+}
+
 struct ToolTip::Layout {
   int32_t x = 400, y = 300, w = 0, h = 0;
   int32_t avatar = 0;
@@ -37,6 +60,7 @@ struct ToolTip::Layout {
 };
 
 ToolTip::ToolTip(int32_t layer, int32_t tip) : layer_(layer), tip_(tip) {
+  LiveTips().push_back(this);
   GameConfig& config = Config();
   config.ReadTip(tip);
   const TipParams& t = config.tip;
@@ -57,6 +81,7 @@ ToolTip::ToolTip(int32_t layer, int32_t tip) : layer_(layer), tip_(tip) {
 }
 
 ToolTip::ToolTip(int32_t layer) : layer_(layer) {
+  LiveTips().push_back(this);
   const LevelParams& level = Config().level;
   Layout layout;
   layout.w = 20;
@@ -81,6 +106,8 @@ ToolTip::ToolTip(int32_t layer, const std::vector<std::string>& lines) : layer_(
 }
 
 ToolTip::~ToolTip() {
+  auto& tips = LiveTips();
+  tips.erase(std::remove(tips.begin(), tips.end(), this), tips.end());
   if (frameRegion_ != 0) {
     UnregisterRegion(frameRegion_);
     UnbindRegion(frameRegion_);

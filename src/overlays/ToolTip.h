@@ -46,6 +46,12 @@ class ToolTip : public Actor {
   int32_t PortraitWidth() const { return portraitWidth_; }
   PckSprite* Portrait() { return portrait_ ? &portrait_->sprite : nullptr; }
   int32_t TipNumber() const { return tip_; }
+  // The centre of the close button; false without one.
+  bool ButtonCentre(int32_t& x, int32_t& y) const;
+
+  // The newest tip that is shown and waits to be closed, or null (the headless driver and
+  // the bot ask whether the player is being shown a tip).
+  static ToolTip* WaitingTip();
 
  private:
   struct Layout;

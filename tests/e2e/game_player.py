@@ -35,7 +35,7 @@ def play(moves, end, work, keep_user=False, extra=()):
     for t, r, c in moves:
         lines += [f"{t} move {cell_x(c)} {cell_y(r)}", f"{t + 10} click {cell_x(c)} {cell_y(r)}"]
     t = end
-    lines += [f"{t} dump field", f"{t} dump score"] + [f"{t} {e}" for e in extra]
+    lines += [f"{t} dump field text", f"{t} dump score"] + [f"{t} {e}" for e in extra]
     script = os.path.join(work, "script.txt")
     with open(script, "w") as f:
         f.write("\n".join(lines) + "\n")
