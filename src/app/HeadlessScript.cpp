@@ -73,8 +73,10 @@ std::string CheckArguments(const ScriptCommand& c) {
     if (a.size() == 3 && a[2] != "right") return c.verb + ": the third word may only be \"right\"";
   }
   if (c.verb == "ticks" && (!IsInt(a[0]) || ToInt(a[0]) < 0)) return "ticks: expected a count of ticks";
-  if (c.verb == "dump" && a.size() == 2 && a[1] != "text")
-    return "dump: the second word may only be \"text\"";
+  if (c.verb == "dump" && a.size() == 2 && a[1] != "text" && a[1] != "json")
+    return "dump: the second word may only be \"text\" or \"json\"";
+  if (c.verb == "dump" && a.size() == 2 && a[1] == "json" && a[0] != "field" && a[0] != "state")
+    return "dump: only field and state have a JSON form";
   if (c.verb == "key" && !c.timed && !KnownKeyName(a[0]))
     return "key: unknown key " + a[0] +
            " (escape, enter, left, right, delete, backspace, f12 or one character)";
@@ -222,10 +224,11 @@ bool HeadlessScript::Run(const ScriptCommand& c, int32_t tick, std::string& out)
     return false;
   }
   if (c.verb == "dump") {
-    const bool text = a.size() == 2;
-    if (!text && a[0] == "field") {
+    // Untimed lines dump JSON unless told "text"; timed lines text unless told "json".
+    const bool json = a.size() == 2 ? a[1] == "json" : !c.timed;
+    if (json && a[0] == "field") {
       out += FieldJson() + "\n";
-    } else if (!text && a[0] == "state") {
+    } else if (json && a[0] == "state") {
       out += StateJson() + "\n";
     } else {
       out += "== dump " + a[0] + " at tick " + std::to_string(GetTicks()) + " ==\n" + DumpState(a[0]);

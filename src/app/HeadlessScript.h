@@ -3,13 +3,14 @@
 // Timed lines, "TICK COMMAND ARGS", run after the given tick:
 //   move X Y | down X Y | up X Y | click X Y | dblclick X Y | rdown X Y | rup X Y | rclick X Y
 //   key VK | keydown VK | keyup VK | char CODE | text WORD | scan CODE 0|1
-//   activate 0|1 | close | dump NAME [text] | screenshot FILE | quit
+//   activate 0|1 | close | dump NAME | dump field|state json | screenshot FILE | quit
 // Untimed lines (no leading tick) run once the line before has finished:
 //   ticks N | move X Y | click X Y [right] | cell R C [right] | key NAME | text STRING
 //   wait-input | dump field|state [text] | dump NAME | screenshot FILE | quit
 //   and the timed verbs not named here (down, up, rclick, keydown, char, scan, ...).
-// "dump field" and "dump state" print one JSON line each; "dump NAME text" and the other
-// names print the text dumps. A script whose lines are all timed runs in tick order.
+// Untimed "dump field" and "dump state" print one JSON line each ("dump field text": the text
+// dump); timed dumps print the text dumps ("dump field json": the JSON line). A script whose
+// lines are all timed runs in tick order.
 #pragma once
 #include <cstdint>
 #include <functional>
