@@ -16,7 +16,7 @@ python3 -c 'import json, sys; s = json.loads(sys.argv[1]); assert s["state"] == 
 
 expect_error() {  # stdin of the program, the message expected
   local rc=0
-  timeout 60 "$game" --headless --data "$build/gamedata" --user-dir "$work/user" --script - \
+  timeout 60 "$game" --headless --data "$build/gamedata" --user-dir "$work/user" ${level:+--level $level} --script - \
     >/dev/null 2>"$work/err" || rc=$?
   if [ "$rc" != 2 ] || ! grep -q "$1" "$work/err"; then
     echo "expected exit 2 and \"$1\", got $rc: $(cat "$work/err")"
@@ -25,7 +25,7 @@ expect_error() {  # stdin of the program, the message expected
 }
 head -c 4096 /dev/urandom | expect_error "script line 1: "
 python3 -c 'print("ticks 2"); print("x" * 100000)' | expect_error "script line 2: longer than 4096"
-printf 'wait-input\ncell 20 0\n' | expect_error "script line 2: cell: cell 20 0 is outside the field"
+printf 'wait-input\ncell 20 0\n' | level=1-1 expect_error "script line 2: cell: cell 20 0 is outside the field"
 printf 'ticks 1\nmove 1\n' | expect_error "script line 2: move: missing argument"
 rc=0; "$game" --headless --data "$build/gamedata" --script /nonexistent/script 2>/dev/null || rc=$?
 test "$rc" = 2
