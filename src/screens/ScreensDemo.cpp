@@ -10,11 +10,12 @@
 #include "screens/AskScreen2.h"
 #include "screens/ComixScreen.h"
 #include "screens/CreditsScreen.h"
+#include "screens/Help.h"
 #include "screens/LogoScreen.h"
 #include "screens/UserName.h"
 
 namespace {
-const char* const kNames[] = {"logos", "ask", "advanced", "comic", "credits", "players"};
+const char* const kNames[] = {"logos", "ask", "advanced", "comic", "credits", "players", "help"};
 
 class ScreenDemo : public Actor {
  public:
@@ -38,6 +39,9 @@ class ScreenDemo : public Actor {
       page = new AskScreen2(0);
     } else if (name_ == "comic") {
       page = new CComixScreen(50);
+    } else if (name_ == "help") {
+      // Each report brings the next of the three contexts.
+      page = new Help(round_ % 3);
     } else if (name_ == "credits") {
       page = new CreditsScreen(Pic("credits_plate"), 1000);
     } else {
@@ -57,7 +61,7 @@ bool IsScreenDemo(const std::string& name) {
   return false;
 }
 
-const char* ScreenDemoNames() { return "logos, ask, advanced, comic, credits, players"; }
+const char* ScreenDemoNames() { return "logos, ask, advanced, comic, credits, players, help"; }
 
 void BuildScreenDemo(const std::string& name) {
   // The loading steps of the title would have read the particle textures (8) and the

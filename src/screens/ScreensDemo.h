@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-// "logos", "ask", "advanced", "comic", "credits", "players".
+// "logos", "ask", "advanced", "comic", "credits", "players", "help".
 bool IsScreenDemo(const std::string& name);
 // The names, for the help text.
 const char* ScreenDemoNames();
