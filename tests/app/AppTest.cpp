@@ -39,7 +39,7 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
              {{"--level", "0-2"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 0-2"},
              {{"--level", "1-2x"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 1-2x"},
              {{"--continue", "--level", "1-2"}, "--continue and --level cannot be used together"},
-             {{"--demo", "nothing"}, "--demo: one of scene, particles, widgets, logos, ask, advanced, comic, credits, players: nothing"}};
+             {{"--demo", "nothing"}, "--demo: one of scene, particles, widgets, logos, ask, advanced, comic, credits, players, help: nothing"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(Parse(b.args, error));
     EXPECT_EQ(error, b.message);
