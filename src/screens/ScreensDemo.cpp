@@ -24,6 +24,8 @@ class ScreenDemo : public Actor {
   int32_t OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override {
     std::fprintf(stderr, "vellomir: %s reported (%d, %d, %d, %d)\n", name_.c_str(), childId, v1, v2, v3);
     round_ += 1;
+    // The help screen stays until its owner removes it; the other pages remove themselves.
+    if (name_ == "help" && page_) page_->Kill();
     Build();
     return 1;
   }
@@ -48,10 +50,12 @@ class ScreenDemo : public Actor {
       page = new UserName();
     }
     page->SetParent(this, 0);
+    page_ = page;
   }
 
   std::string name_;
   int32_t round_ = 0;
+  Actor* page_ = nullptr;
 };
 }  // namespace
 
