@@ -238,7 +238,12 @@ void Figure(cairo_t* cr, double x, double y, double scale, void (*draw)(cairo_t*
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, mirror ? -scale : scale, scale);
+  // A figure of its own layer: the see-through parts a sprite cuts out of itself (the gun's
+  // mouth and window) must show the scene behind, not punch holes through the page.
+  cairo_push_group(cr);
   draw(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
 }
 
