@@ -291,6 +291,12 @@ void Page1(cairo_t* cr) {
               rng.Uniform(0, 500), rng.Uniform(100, 700), rng.Uniform(0, 500),
               rng.Uniform(600, 820), rng.Uniform(60, 420), 5);
   }
+  // The spider hangs from its thread, which runs up out of the picture.
+  cairo_move_to(cr, 300 + 27 * 4.2, -2);
+  cairo_line_to(cr, 300 + 27 * 4.2, 156);
+  cairo_set_line_width(cr, 5);
+  cairo_set_source_rgba(cr, 0.92, 0.94, 1, 0.9);
+  cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, 300, 150);
   cairo_scale(cr, 4.2, 4.2);
