@@ -30,7 +30,8 @@ void Board(Output& out) {
   Parchment(cr, 4, 4, 690, 490, 22);
   TextInBox(cr, "HOW TO PLAY", Heading(34), 20, 8, 280, 32, Align::Left);
   TextInBox(cr, "RIGHT CLICK", Heading(24), 80, 215 - 14, 220, 28, Align::Left);
-  TextInBox(cr, "BONUSES", Heading(24), 380, 210 - 14, 200, 28, Align::Left);
+  // Right of field B, clear of its hooks.
+  TextInBox(cr, "BONUSES", Heading(24), 420, 210 - 14, 200, 28, Align::Right);
   // Demo field areas behind the ropes, slightly darker than the sheet.
   RoundRect(cr, 40, 50, 300, 140, 14);
   RoundRect(cr, 340, 232, 260, 130, 14);
