@@ -99,6 +99,36 @@ TEST(FontFiles, GlyphsTrimToTheirAdvanceAndKeepInkInside) {
   }
 }
 
+// Words read as words: between the bright fills of two letters side by side stand no more
+// than their two outlines and two pixels of anti-aliased edge.
+TEST(FontFiles, LettersStandTheirOutlinesApartAndNoMore) {
+  SKIP_WITHOUT_DATA();
+  const int outlines[] = {1, 2, 2};
+  for (size_t n = 0; n < 3; ++n) {
+    const FontCase& f = kFonts[n];
+    SCOPED_TRACE(f.file);
+    const ImageData im = assettest::LoadPicture(f.file);
+    for (int code = 'a'; code <= 'z'; ++code) {
+      SCOPED_TRACE(static_cast<char>(code));
+      const int x0 = (code % 32) * f.cellW, y0 = (code / 32) * f.cellH;
+      int fillLeft = f.cellW, fillRight = -1;
+      for (int y = 0; y < f.cellH; ++y)
+        for (int x = 0; x < f.cellW; ++x) {
+          const uint32_t p = im.argb[static_cast<size_t>(y0 + y) * static_cast<size_t>(im.width) + x0 + x];
+          const int green = static_cast<int>((p >> 8) & 0xFF);
+          if ((p >> 24) >= 128 && green >= 110) {
+            fillLeft = std::min(fillLeft, x);
+            fillRight = std::max(fillRight, x);
+          }
+        }
+      ASSERT_GE(fillRight, 0);
+      const int advance = TrimCell(im, code, f).width;
+      const int gap = (advance - fillRight - 1) + fillLeft;  // to the same letter after it
+      EXPECT_LE(gap, 2 * outlines[n] + 2) << "advance " << advance << ", fill " << fillLeft << "-" << fillRight;
+    }
+  }
+}
+
 TEST(FontFiles, SmallFontFitsTheHelpLineSpacingAndHasTheCaret) {
   SKIP_WITHOUT_DATA();
   const FontCase& f = kFonts[0];

@@ -97,12 +97,14 @@ Rgb FillColour(const FontStyle& s, int y) {
           kGoldTop.b + (kGoldBase.b - kGoldTop.b) * t};
 }
 
-// Lays the glyph's coverage into the cell, its left edge (outline included) at x 0.
-// Returns the advance: the font's own, widened so the ink stays left of it.
+// Lays the glyph's coverage into the cell, its ink's left edge (outline included) at x 0.
+// Returns the advance: the visible ink with its outline, so that two letters' fills stand two
+// outlines apart. The font's own advance already holds side bearings that the outline takes
+// up; going by it (or by the faint anti-aliased fringe) spreads the letters apart.
 // Ink above the allowed top is moved down when the glyph is a mark that sits wholly above
 // the baseline (accents, quotes), else cut off (accented capitals keep their baseline).
 int PlaceGlyph(const FontStyle& s, const GlyphBitmap& g, std::vector<double>& cov) {
-  const int penX = s.outline + std::max(0, -g.left);
+  const int penX = s.outline - g.left;
   const int top = s.baseline - g.top - s.outline;
   const bool mark = s.baseline - g.top + g.rows <= s.baseline;
   const int shift = (top < s.inkTop && mark) ? s.inkTop - top : 0;
@@ -114,10 +116,11 @@ int PlaceGlyph(const FontStyle& s, const GlyphBitmap& g, std::vector<double>& co
       if (c <= 0.0f || cx < 0 || cy < s.inkTop + s.outline || cx >= s.cellW || cy >= s.cellH)
         continue;
       cov[cy * s.cellW + cx] = c;
-      inkRight = std::max(inkRight, cx + 1);
+      if (c >= 0.25f) inkRight = std::max(inkRight, cx + 1);
     }
-  const int advance = std::max(g.advance + 2 * s.outline, inkRight + s.outline + 1);
-  return std::min(advance, s.cellW);
+  // A glyph without ink (a control-like mark) keeps the font's own advance.
+  const int advance = inkRight > 0 ? inkRight + s.outline : g.advance;
+  return std::clamp(advance, 1, s.cellW);
 }
 
 Cell ComposeGlyph(const FontStyle& s, const GlyphSource& source, int code) {

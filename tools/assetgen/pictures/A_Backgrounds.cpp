@@ -277,6 +277,8 @@ void CaveRim(cairo_t* cr, const PlaySet& s) {
     const double t = (x - 400) / 330;
     const double y = 36 + 80 * t * t * t * t + 10 * t * t;
     const double l = rng.Uniform(14, 40);
+    // None behind the time bar and the level caption under it.
+    if (x > 215 && x < 475) continue;
     cairo_move_to(cr, x - 5, y - 4);
     cairo_line_to(cr, x + 5, y - 4);
     cairo_line_to(cr, x, y + l);
@@ -298,6 +300,7 @@ Canvas Back(const PlaySet& s) {
   if (s.land == Land::Cave) CaveRim(cr, s);
   Atmosphere(cr, s, rng);
   Weather(cr, s, rng);
+  DrawPost(cr, s);
   Vignette(cr, kW, kH, 0.35);
   CalmArea(canvas, 15, 90, 635, 490, Hex(s.calm), 0.5, 4);
   return canvas;

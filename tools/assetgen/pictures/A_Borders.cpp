@@ -1,6 +1,6 @@
-// Play screen rims of the ten background sets: the post on the left where the row ropes are
-// tied, the top beam the bird's rope hangs from, and a ground strip, each with its season's
-// twigs. Everything over the field, the head-up board and the bird's column stays clear.
+// Play screen rims of the ten background sets: the top beam the bird's rope hangs from and a
+// ground strip, each with its season's twigs, and the post on the left where the row ropes are
+// tied (painted into the background, below the stones). Everything over the field, the head-up board and the bird's column stays clear.
 #include <cairo.h>
 
 #include <cmath>
@@ -35,31 +35,6 @@ Rgba BeamWood(const PlaySet& s) {
     case Trim::Frost:
     case Trim::Icicles: return Hex("#8a7a70");
     default: return kWoodLight;
-  }
-}
-
-void Post(cairo_t* cr, const PlaySet& s) {
-  const Rgba wood = BeamWood(s);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 70, 13, 540);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 13, 0);
-  const Rgba a = Lighter(wood, 0.15), b = Darker(wood, 0.35);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  WoodGrain(cr, 0, 70, 13, 540, s.seed, true);
-  Outline(cr, 2);
-  cairo_new_path(cr);
-  // A rope end knotted round the post at every row's height.
-  for (int row = 0; row < 11; ++row) {
-    const double y = 43.0 * row + 113;
-    Rope(cr, 0, y, 14, y, 7, row * 2.0);
-    Ellipse(cr, 11, y, 3.6, 5);
-    SoftFill(cr, kRope, 7, y - 5, 8, 10, 0.3);
-    Outline(cr, 1.2);
-    cairo_new_path(cr);
   }
 }
 
@@ -123,6 +98,7 @@ void Strip(cairo_t* cr, const PlaySet& s) {
 void Twig(cairo_t* cr, const PlaySet& s, double x0, double y0, double x1, double y1, Rng& rng) {
   const Rgba bark = s.trim == Trim::Birch ? Hex("#efe8dc")
                     : s.trim == Trim::Ember ? Hex("#2a1a14")
+                    : s.trim == Trim::Drift ? Hex("#b8a890")
                                             : Hex("#6a4224");
   const double mx = (x0 + x1) / 2 + rng.Uniform(-8, 8), my = (y0 + y1) / 2 + rng.Uniform(-8, 8);
   cairo_move_to(cr, x0, y0);
@@ -166,7 +142,24 @@ void Twig(cairo_t* cr, const PlaySet& s, double x0, double y0, double x1, double
         SetColor(cr, Hex("#ffe06a"));
         cairo_fill(cr);
         break;
-      case Trim::Frost: case Trim::Icicles: case Trim::Drift:
+      case Trim::Drift:
+        // A small scallop shell hanging on the driftwood.
+        cairo_move_to(cr, x, y + 4);
+        cairo_arc(cr, x, y + 4, 6, -M_PI * 0.85, -M_PI * 0.15);
+        cairo_close_path(cr);
+        SetColor(cr, Hex(rng.Uniform(0, 1) < 0.5 ? "#f6dcc8" : "#f2c4b0"));
+        cairo_fill_preserve(cr);
+        Outline(cr, 0.9);
+        cairo_new_path(cr);
+        for (int k = -1; k <= 1; ++k) {
+          cairo_move_to(cr, x, y + 4);
+          cairo_line_to(cr, x + 3.2 * k, y - 1);
+        }
+        SetColor(cr, Hex("#b88a70"));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        break;
+      case Trim::Frost: case Trim::Icicles:
         Ellipse(cr, x, y - 2, 6, 2.5);
         SetColor(cr, Hex("#f4faff", 0.95));
         cairo_fill(cr);
@@ -198,7 +191,6 @@ void Border(cairo_t* cr, const PlaySet& s) {
   ClipToRim(cr);
   Rng rng(s.seed + 70);
   Strip(cr, s);
-  Post(cr, s);
   Beam(cr, s);
   if (s.trim == Trim::Icicles || s.trim == Trim::Frost) {
     Icicles(cr, 458, 650, 15, rng);
@@ -221,6 +213,31 @@ void BorderPictures(Output& out) {
   }
 }
 }  // namespace
+
+void DrawPost(cairo_t* cr, const PlaySet& s) {
+  const Rgba wood = BeamWood(s);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 70, 13, 540);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 13, 0);
+  const Rgba a = Lighter(wood, 0.15), b = Darker(wood, 0.35);
+  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  WoodGrain(cr, 0, 70, 13, 540, s.seed, true);
+  Outline(cr, 2);
+  cairo_new_path(cr);
+  // A rope end knotted round the post at every row's height.
+  for (int row = 0; row < 11; ++row) {
+    const double y = 43.0 * row + 113;
+    Rope(cr, 0, y, 14, y, 7, row * 2.0);
+    Ellipse(cr, 11, y, 3.6, 5);
+    SoftFill(cr, kRope, 7, y - 5, 8, 10, 0.3);
+    Outline(cr, 1.2);
+    cairo_new_path(cr);
+  }
+}
 
 ASSETGEN_REGISTER("pictures/A_borders", BorderPictures);
 

@@ -233,6 +233,30 @@ void Glow(cairo_t* cr, int) {
   SoftSilhouette(cr, [](cairo_t* k) { Star(k, 23, 23, 21, 7, 6); }, Hex("#fff0b0", 0.55), 2);
 }
 
+// A small stopwatch beside the time bar's right end, so that the bar explains itself.
+void Stopwatch(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - 2, cy - r - 3.5, 4, 3.5);
+  SetColor(cr, Hex("#c8a040"));
+  cairo_fill_preserve(cr);
+  Outline(cr, 1);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  SetColor(cr, Hex("#fbeccb"));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  SetColor(cr, Hex("#5a3418"));
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy - r * 0.7);
+  cairo_line_to(cr, cx, cy);
+  cairo_line_to(cr, cx + r * 0.5, cy + r * 0.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 1.6);
+  SetColor(cr, Hex("#2b1a10"));
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 void Clock(cairo_t* cr, int) {
   const double c = 24;
   auto face = [&](cairo_t* k) { cairo_arc(k, c, c, 21.5, 0, 2 * M_PI); };
@@ -320,8 +344,10 @@ void MenuBoard(cairo_t* cr, int) {
 void HudPictures(Output& out) {
   WritePicture(out, "panel_info", 240, 64, PanelInfo);
   WritePicture(out, "panel_info_shoot", 440, 64, PanelInfoShoot);
-  WritePicture(out, "panel_info_back", 214, 24,
-               [](cairo_t* cr, int) { Groove(cr, 1, 1, 212, 22); });
+  WritePicture(out, "panel_info_back", 240, 24, [](cairo_t* cr, int) {
+    Groove(cr, 1, 1, 212, 22);
+    Stopwatch(cr, 228, 13, 9);
+  });
   WritePicture(out, "panel_info_bar", 210, 20,
                [](cairo_t* cr, int) { TimeBar(cr, "#3dbb45", "#f7cf2a", "#f68a1e"); });
   WritePicture(out, "panel_info_bar_r", 210, 20,

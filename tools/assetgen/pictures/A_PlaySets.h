@@ -1,6 +1,7 @@
 // The ten background sets of the play screen: the look of each season's scene, its water
 // overlay and its rim decoration, in the order of the episode key.
 #pragma once
+#include <cairo.h>
 #include <cstdint>
 
 namespace assetgen {
@@ -30,5 +31,9 @@ struct PlaySet {
 };
 
 extern const PlaySet kPlaySets[10];
+
+// The post on the left where the row ropes are tied. It is painted into the background, below
+// the stones, so that the stones of column 0 hang whole in front of it.
+void DrawPost(cairo_t* cr, const PlaySet& s);
 
 }  // namespace assetgen

@@ -128,8 +128,10 @@ void SmallRamka(Output& out) {
 void SystemPictures(Output& out) {
   WritePicture(out, "_cursor", 32, 32, Cursor);
   WritePicture(out, "black", 8, 8, [](cairo_t* cr, int) { FillSquare(cr, {0, 0, 0, 1}); });
+  // Nearly opaque, so that ropes and captions behind a bubble do not run through its text,
+  // and dark enough for the red title line.
   WritePicture(out, "transparent", 32, 32,
-               [](cairo_t* cr, int) { FillSquare(cr, Hex("#3b2616", 0.8)); });
+               [](cairo_t* cr, int) { FillSquare(cr, Hex("#26170c", 0.96)); });
   FrameTiles(out);
   SmallRamka(out);
 }
