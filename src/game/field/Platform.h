@@ -28,6 +28,8 @@ enum PlatformMessage : int32_t {
 constexpr int32_t kPlatformStoneLayer = 101;
 constexpr int32_t kPlatformGlowLayer = 102;
 constexpr int32_t kPlatformIconLayer = 103;
+// Stones flying off the field pass over the bird, its gun and its rope (layers up to 310).
+constexpr int32_t kFlyingStoneLayer = 320;
 
 class Platform : public Actor {
  public:

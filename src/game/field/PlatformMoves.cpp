@@ -135,6 +135,9 @@ void Platform::FlyAway() {
   int32_t targetX = StonePictureX(cell_.column + 16);
   int32_t y = StonePictureY(cell_.row);
   if (kind_ != kEmpty) {
+    stone_->sprite.SetLayer(kFlyingStoneLayer);
+    glow_->sprite.SetLayer(kFlyingStoneLayer + 1);
+    icon_->sprite.SetLayer(kFlyingStoneLayer + 2);
     for (SlideShow* show : {stone_, icon_, glow_}) {
       auto* sway = WithDuration(new SSC_Pokachivanie(-1, kSwingAngle, 0.0f), kShiftTicks);
       auto* move = WithDuration(new SSC_SpeedUpTo(targetX, y), kShiftTicks);

@@ -12,7 +12,8 @@
 #include "scene/Pictures.h"
 
 namespace {
-constexpr int32_t kPreviewGlowLayer = 100;
+// Over the stones and their hooks (101 to 103), so that the glows show plainly.
+constexpr int32_t kPreviewGlowLayer = 104;
 }  // namespace
 
 MovePreview::~MovePreview() {
@@ -37,15 +38,22 @@ void MovePreview::ClearHighlight() {
 void MovePreview::HideWarnings() {
   for (CFlare* flare : warnings_) flare->Kill();
   warnings_.clear();
+  dangerStones_ = 0;
 }
 
+// The hooks near the end glow, every rope's last safe place (column 13) is marked, and the
+// stones already in columns 12 to 14 glow red.
 void MovePreview::ShowWarnings() {
   HideWarnings();
   PlatformGrid& grid = game_.Grid();
   for (int32_t row = 0; row < grid.Rows(); ++row) {
     for (int32_t c = 12; c < kFieldColumns; ++c) {
-      if (grid.KindAt(row, c) == kHook) {
+      const StoneKind kind = grid.KindAt(row, c);
+      if (kind == kHook || (c == kFieldColumns - 2 && kind == kEmpty)) {
         AddGlow(warnings_, "kamen_glow_warning_podves", grid.Cell(row, c));
+      } else if (kind >= 0 && kind < kHook) {
+        AddGlow(warnings_, "kamen_glow_warning", grid.Cell(row, c));
+        ++dangerStones_;
       }
     }
   }

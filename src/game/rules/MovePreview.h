@@ -24,6 +24,8 @@ class MovePreview : public SelectingPreview {
   int32_t HoverCount() const { return hover_; }
   int32_t GlowCount() const { return static_cast<int32_t>(glows_.size()); }
   int32_t WarningCount() const { return static_cast<int32_t>(warnings_.size()); }
+  // Stones in columns 12 to 14 glowing red while the warning is on.
+  int32_t DangerStoneCount() const { return dangerStones_; }
 
  private:
   void Highlight(int32_t cell);
@@ -32,6 +34,7 @@ class MovePreview : public SelectingPreview {
   Game& game_;
   std::vector<CFlare*> glows_;
   std::vector<CFlare*> warnings_;
+  int32_t dangerStones_ = 0;
   CellMarks trial_{};
   int32_t hover_ = 0;
 };

@@ -235,8 +235,9 @@ TEST_F(GameTest, FieldDumpShowsTheRowsAndTheGun) {
   EXPECT_NE(DumpState("score").find("lives 3\n"), std::string::npos);
 }
 
-// Anything in column 12, a hook included, is a danger: the warning takes over the loop and
-// the hooks near the end glow; without danger the warning goes again.
+// Anything in column 12, a hook included, is a danger: the warning takes over the loop, the
+// hooks near the end glow, every rope's last safe place is marked and the stones near the end
+// glow red; without danger the warning goes again.
 TEST_F(GameTest, HookInColumn12StartsTheWarning) {
   Start(3);
   SetField({"RGRGRGRGRGRGh", "GBh", "BGh"});
@@ -244,7 +245,12 @@ TEST_F(GameTest, HookInColumn12StartsTheWarning) {
   EXPECT_TRUE(game().Selecting().Warning());
   auto* preview = dynamic_cast<MovePreview*>(game().MovePreview());
   ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->WarningCount(), 1);
+  EXPECT_EQ(preview->WarningCount(), 4);  // the hook, and column 13 of the three ropes
+  EXPECT_EQ(preview->DangerStoneCount(), 0);
+  SetField({"RGRGRGRGRGRGRh", "GBh", "BGh"});
+  game().SetState(game().Selecting());
+  EXPECT_EQ(preview->DangerStoneCount(), 1);
+  EXPECT_EQ(preview->WarningCount(), 4);  // the stone, its hook, column 13 of the others
   SetField({"RGRGRGRGRGRh", "GBh", "BGh"});
   game().SetState(game().Selecting());
   EXPECT_FALSE(game().Selecting().Warning());
@@ -330,4 +336,15 @@ TEST_F(GameTest, ARopeHangsUnderEveryRowWithStonesAndNoneUnderAnEmptyRow) {
   EXPECT_TRUE(d.Rope(2).sprite.IsVisible());
   EXPECT_TRUE(d.Rope(2).flagged);
   EXPECT_FALSE(d.Rope(0).sprite.IsVisible());
+}
+
+// Stones flying off the field (a lost life, a won level) pass over the bird and its gun.
+TEST_F(GameTest, FlyingStonesPassOverTheBirdAndTheGun) {
+  Start(2);
+  Platform* p = game().Grid().At(0, 0);
+  ASSERT_NE(p, nullptr);
+  ASSERT_LT(p->StoneSprite().Layer(), 300);
+  p->FlyAway();
+  EXPECT_GT(p->StoneSprite().Layer(), 310);  // the bird 300, its gun 298, its rope 310
+  Settle();
 }

@@ -56,16 +56,23 @@ void HoverGlow(cairo_t* cr, int) {
   }
 }
 
+// Drawn over the hook: a light haze, a bright ring round the hook and, for a place, a clear
+// dashed circle where the stone would hang.
 void HookGlow(cairo_t* cr, const Rgba& glow, bool ghost) {
-  SoftDisc(cr, kBodyX, 14, 13, glow);
+  SoftDisc(cr, kBodyX, 14, 14, WithAlpha(glow, glow.a * 0.45));
+  SoftRing(cr, kBodyX, 13, 10, 2.6, WithAlpha(glow, 1.0), 1.5);
   SoftRing(cr, kBodyX, 10, 5.5, 2.5, WithAlpha(Lighter(glow, 0.5), 0.9), 1.5);
-  if (!ghost) return;
+  if (!ghost) {
+    // A warning also marks the place itself.
+    SoftRing(cr, kBodyX, kBodyY, 14, 3, WithAlpha(glow, 0.95), 2);
+    return;
+  }
   cairo_new_path(cr);
   cairo_arc(cr, kBodyX, kBodyY, 13.5, 0, 2 * M_PI);
-  const double dash[] = {3, 2.5};
+  const double dash[] = {3.5, 2.5};
   cairo_set_dash(cr, dash, 2, 0);
-  cairo_set_line_width(cr, 1.3);
-  cairo_set_source_rgba(cr, 0.9, 1, 0.9, 0.45);
+  cairo_set_line_width(cr, 2.2);
+  cairo_set_source_rgba(cr, 0.85, 1, 0.8, 0.95);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
 }
@@ -83,12 +90,12 @@ void ArrowGlow(cairo_t* cr, int frame) {
     cairo_set_line_join(k, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(k, CAIRO_LINE_CAP_ROUND);
     cairo_stroke_preserve(k);
-  }, Hex("#c8f03c", 0.75 + boost), 2.5);
+  }, Hex("#d8ff3c", 0.95), 3.5 + boost * 4);
   chevron(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, 5);
-  SetColor(cr, Lighter(Hex("#b6e83a"), boost));
+  cairo_set_line_width(cr, 6);
+  SetColor(cr, Lighter(Hex("#9ee020"), boost));
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, 2);
   SetColor(cr, Hex("#f8ffd8", 0.9));
@@ -98,7 +105,7 @@ void ArrowGlow(cairo_t* cr, int frame) {
 void Glows(Output& out) {
   WritePicture(out, "kamen_glow", kCellW, kCellH, HoverGlow);
   WritePicture(out, "kamen_glow_podves", kCellW, kCellH,
-               [](cairo_t* cr, int) { HookGlow(cr, Hex("#c8ffc0", 0.85), true); });
+               [](cairo_t* cr, int) { HookGlow(cr, Hex("#8cff70", 1.0), true); });
   WritePicture(out, "kamen_glow_hint", kCellW, kCellH, [](cairo_t* cr, int) {
     SoftRing(cr, kBodyX, kBodyY, 16, 4, {1, 1, 1, 1}, 2);
     SoftRing(cr, kBodyX, kBodyY, 16, 1.5, {1, 1, 1, 1}, 0);
