@@ -8,7 +8,7 @@
 #include "game/states/GameState.h"
 #include "game/rules/Matching.h"
 
-class CFlare;
+class CAbstractFlare;
 class Game;
 
 class MovePreview : public SelectingPreview {
@@ -29,11 +29,12 @@ class MovePreview : public SelectingPreview {
 
  private:
   void Highlight(int32_t cell);
-  void AddGlow(std::vector<CFlare*>& list, const char* picture, CellIndex cell);
+  enum class Glow { HoverHook, HoverStone, Hint, Arrow, Warning, DangerStone };
+  void AddGlow(std::vector<CAbstractFlare*>& list, Glow glow, CellIndex cell);
 
   Game& game_;
-  std::vector<CFlare*> glows_;
-  std::vector<CFlare*> warnings_;
+  std::vector<CAbstractFlare*> glows_;
+  std::vector<CAbstractFlare*> warnings_;
   int32_t dangerStones_ = 0;
   CellMarks trial_{};
   int32_t hover_ = 0;

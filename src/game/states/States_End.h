@@ -8,6 +8,9 @@ class GS_Gameover : public GameState {
   using GameState::GameState;
   void Enter() override;
   void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
+
+ private:
+  bool showingEndStone_ = false;
 };
 
 class GS_Gamelostlife : public GameState {
@@ -15,6 +18,10 @@ class GS_Gamelostlife : public GameState {
   using GameState::GameState;
   void Enter() override;
   void OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override;
+  bool ShowingEndStone() const { return showingEndStone_; }
+
+ private:
+  bool showingEndStone_ = false;  // the stone that reached the end glows before the field goes
 };
 
 class GS_Gamewin : public GameState {

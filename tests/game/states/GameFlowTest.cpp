@@ -348,3 +348,22 @@ TEST_F(GameTest, FlyingStonesPassOverTheBirdAndTheGun) {
   EXPECT_GT(p->StoneSprite().Layer(), 310);  // the bird 300, its gun 298, its rope 310
   Settle();
 }
+
+// The stone that reached the end is shown for a second before the field flies away.
+TEST_F(GameTest, TheStoneThatReachedTheEndIsShownBeforeTheFieldGoes) {
+  Start(3);
+  SetField({"RRRRRRRRRRRRRRG", "GBh", "GBh"});
+  Config().player.lives = 2;
+  game().Lives().Set(2);
+  game().SetState(game().Selecting());
+  ASSERT_EQ(State(), "GS_Gamelostlife");
+  Ticks(70);
+  // Still there, in its place, while it glows.
+  ASSERT_NE(game().Grid().At(0, 14), nullptr);
+  EXPECT_EQ(game().Grid().KindAt(0, 14), fieldtest::KindOf('G'));
+  Ticks(20);
+  EXPECT_EQ(game().Grid().At(0, 14), nullptr);  // the field is on its way out
+  Settle();
+  EXPECT_EQ(State(), "GS_Selecting");
+  EXPECT_EQ(game().Lives().Value(), 1);
+}

@@ -344,9 +344,23 @@ void Water(cairo_t* cr, const PlaySet& s) {
   }
 }
 
+// The rope ends just past the last place a stone can hang (column 14's stone reaches x 617)
+// with a knot, so that the end of the row shows.
 void RowRope(cairo_t* cr, int) {
   // The strand step divides the length, so the fibres look the same wherever it is cut.
-  Rope(cr, -2, 4, 682, 4, 7);
+  Rope(cr, -2, 4, 620, 4, 7);
+  cairo_new_path(cr);
+  Ellipse(cr, 622, 4, 6, 3.9);
+  SoftFill(cr, Darker(kRope, 0.25), 616, 0, 12, 8, 0.35);
+  Outline(cr, 1.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 619, 1.5);
+  cairo_line_to(cr, 619, 6.5);
+  cairo_move_to(cr, 623, 1);
+  cairo_line_to(cr, 623, 7);
+  cairo_set_line_width(cr, 0.9);
+  SetColor(cr, Darker(kRope, 0.55));
+  cairo_stroke(cr);
 }
 
 void FallingLeaves(Output& out) {
@@ -386,7 +400,7 @@ void BackgroundPictures(Output& out) {
     Back(s).WritePicture(out, base + "_back");
     WritePicture(out, base + "_water", kW, 110, [&](cairo_t* cr, int) { Water(cr, s); });
   }
-  WritePicture(out, "_polosa", 680, 8, RowRope);
+  WritePicture(out, "_polosa", 630, 8, RowRope);
   FallingLeaves(out);
 }
 }  // namespace
