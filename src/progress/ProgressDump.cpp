@@ -6,6 +6,8 @@
 
 #include "config/GameConfig.h"
 #include "framework/StateDumps.h"
+#include "game/gun/PlatformShoot.h"
+#include "game/states/Game.h"
 #include "progress/CMap.h"
 #include "progress/SorokaScreen.h"
 #include "progress/StatsScreen.h"
@@ -37,6 +39,11 @@ std::string DumpProgress() {
       << List(p.bonusStatus) << "\nmedals " << List(p.medals) << "\npercents "
       << List(p.bottlePercents) << "\nepisode " << int{p.lastEpisode} << "\nlevel "
       << int{p.lastLevel} << "\n";
+  if (GameExists()) {
+    // What the bird wears in play, head item 9 being its own crest.
+    const PlatformShoot& gun = TheGame().Gun();
+    out << "bird " << gun.WornItem(0) << " " << gun.WornItem(1) << " " << gun.WornItem(2) << "\n";
+  }
   if (auto* s = dynamic_cast<StatsScreen*>(g_open[0]); s && !s->IsDead()) {
     out << "stats state " << s->State() << " awarded";
     for (int32_t m : s->Awarded()) out << " " << m;
