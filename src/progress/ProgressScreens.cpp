@@ -1,7 +1,6 @@
 // The game's hooks for the statistics screen, the store, the map and the magpie's screen.
 #include "progress/ProgressScreens.h"
 
-#include "config/GameConfig.h"
 #include "game/states/Game.h"
 #include "game/states/ScreenHooks.h"
 #include "progress/CMap.h"
@@ -30,12 +29,7 @@ void InstallProgressScreens() {
   hooks.store = [](Game& game, int32_t layer, int32_t childId) {
     return Open(new StoreScreen(layer), game, childId);
   };
-  hooks.map = [](Game& game, int32_t childId) {
-    // The won episode's last level is followed by the stage screen, which shows no medals:
-    // what that level earned is awarded here, so that it is not lost with the next level.
-    AwardMedals(Config().player, Config().level.medals);
-    return Open(new CMap(true), game, childId);
-  };
+  hooks.map = [](Game& game, int32_t childId) { return Open(new CMap(true), game, childId); };
   hooks.soroka = [](Game& game, int32_t childId) {
     return Open(new SorokaScreen(kSorokaLayer), game, childId);
   };
