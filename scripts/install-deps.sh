@@ -6,7 +6,7 @@ set -euo pipefail
 want=${1:-test}
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libopenmpt-dev libepoxy-dev libstb-dev
+  libsdl2-dev libsdl2-mixer-dev libopenmpt-dev libepoxy-dev libstb-dev libx11-dev
   libcairo2-dev libfreetype-dev libvorbis-dev libogg-dev
   fonts-cherrybomb fonts-comfortaa fonts-dejavu-core
   libgl1-mesa-dri

@@ -10,6 +10,7 @@
 #include "platform/Letterbox.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/RealWindowSize.h"
 
 namespace {
 
@@ -99,19 +100,37 @@ TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
   services.keyboard->Close();
 }
 
-TEST_F(SdlLiveWindowTest, FullscreenTogglesAndWindowComesBack) {
-  EXPECT_TRUE(services.window->SetFullscreen(true));
-  EXPECT_TRUE(services.window->IsFullscreen());
-  EXPECT_TRUE(SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+// A full-screen switch counts only when the window really took the desktop's size (on an X
+// server without a window manager it does not): else the game stays in its window.
+TEST_F(SdlLiveWindowTest, FullscreenIsGrantedOrTheWindowStaysAsItWas) {
+  SDL_Window* native = sdl::NativeWindow();
+  int windowedW = 0, windowedH = 0;
+  ASSERT_TRUE(sdl::RealWindowSize(native, windowedW, windowedH));
+  SDL_Rect desktop{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &desktop), 0);
+  const bool granted = services.window->SetFullscreen(true);
+  EXPECT_EQ(services.window->IsFullscreen(), granted);
+  int w = 0, h = 0;
+  ASSERT_TRUE(sdl::RealWindowSize(native, w, h));
+  if (granted) {
+    EXPECT_EQ(w, desktop.w);
+    EXPECT_EQ(h, desktop.h);
+  } else {
+    EXPECT_EQ(w, windowedW);
+    EXPECT_EQ(h, windowedH);
+    EXPECT_FALSE(SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   EXPECT_TRUE(services.window->SetFullscreen(false));
   EXPECT_FALSE(services.window->IsFullscreen());
+  ASSERT_TRUE(sdl::RealWindowSize(native, w, h));
+  EXPECT_EQ(w, windowedW);
+  EXPECT_EQ(h, windowedH);
 
-  // A saved full-screen setting applies when the window is made.
+  // A saved full-screen setting is tried when the window is made, by the same rule.
   WindowParams params{"vellomir", "Vellomir - Book One"};
   params.fullscreen = true;
   ASSERT_TRUE(services.window->Create(params));
-  EXPECT_TRUE(services.window->IsFullscreen());
-  EXPECT_TRUE(SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_EQ(services.window->IsFullscreen(), granted);
 }
 
 // Posted messages and translated SDL events share one FIFO, and a wait without timeout

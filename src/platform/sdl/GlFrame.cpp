@@ -2,6 +2,8 @@
 // frame target of the letterboxed size, presenting it between black bars, and reading it back.
 #include <SDL.h>
 
+#include "platform/sdl/RealWindowSize.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,7 +125,10 @@ void GlDevice::ReleaseFrameTarget() {
 }
 
 bool GlDevice::BindFrameTarget() {
+  // The size the window really has, asked every frame: SDL's idea of it can be wrong after a
+  // full-screen switch that the system did not grant.
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  RealWindowSize(window_, drawableWidth_, drawableHeight_);
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_);
   if (!frameBuffer_ || box_.width != targetWidth_ || box_.height != targetHeight_) {
     ReleaseFrameTarget();

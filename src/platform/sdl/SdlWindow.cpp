@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Letterbox.h"
+#include "platform/sdl/RealWindowSize.h"
 
 namespace platform::sdl {
 
@@ -113,6 +114,7 @@ void SdlWindow::UpdateSize() {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
+  RealWindowSize(window_, width, height);
   if (width > 0 && height > 0) translator_.SetWindowSize(width, height);
 }
 
@@ -126,6 +128,10 @@ void SdlWindow::Handle(const SDL_Event& event) {
     translator_.SetMousePoint(x, y);
   }
   translator_.Translate(event, queue_);
+  // The event carries SDL's idea of the size; the window's real one is what counts.
+  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                        event.window.event == SDL_WINDOWEVENT_RESIZED))
+    UpdateSize();
 }
 
 void SdlWindow::Pump() {
@@ -173,11 +179,27 @@ void SdlWindow::WaitMessage(int timeoutMs) {
   }
 }
 
-// Desktop full screen changes no video mode. A failed switch puts the window back as it was.
+// Desktop full screen changes no video mode. A switch counts only when the window really
+// took the desktop's size (without a window manager SDL reports success and nothing
+// happens); otherwise the window is put back as it was and the switch reports failure.
 bool SdlWindow::SetFullscreen(bool on) {
   if (!window_) return false;
   if (on == fullscreen_) return true;
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  bool granted = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (granted && on) {
+    SDL_Rect desktop{0, 0, 0, 0};
+    int width = 0;
+    int height = 0;
+    // The X server applies the change in its own time: give it a moment to answer.
+    for (int tries = 0; tries < 20 && granted; ++tries) {
+      SDL_PumpEvents();
+      if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop) != 0) break;
+      if (RealWindowSize(window_, width, height) && width >= desktop.w && height >= desktop.h) break;
+      if (tries == 19) granted = false;
+      SDL_Delay(10);
+    }
+  }
+  if (!granted) {
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateSize();
     return false;
