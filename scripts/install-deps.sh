@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need. Safe to run again.
-# Usage: scripts/install-deps.sh [build|test]
+# Usage: scripts/install-deps.sh [build|test|fuzz]
+#   fuzz adds clang with libFuzzer for scripts/fuzz.sh (CI's test run does not need it).
 set -euo pipefail
 
 want=${1:-test}
@@ -14,6 +15,9 @@ packages=(
 if [ "$want" = test ]; then
   packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick desktop-file-utils python3
              appstream lintian dpkg-dev man-db file)
+fi
+if [ "$want" = fuzz ]; then
+  packages+=(clang libclang-rt-dev libfuzzer-14-dev)
 fi
 
 missing=()

@@ -20,7 +20,7 @@ constexpr int kBlendAdditive = 0;
 constexpr float kParticleZ = 0.5f;
 
 uint32_t ColourByte(float component) {
-  if (component <= 0.0f) return 0;
+  if (!(component > 0.0f)) return 0;  // also NaN, which an effect file can give
   if (component >= 1.0f) return 255;
   return static_cast<uint32_t>(component * 255.0f + 0.5f);
 }

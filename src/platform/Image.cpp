@@ -28,10 +28,60 @@
 
 namespace platform {
 
+namespace {
+constexpr size_t kMaxPixelsPerByte = 8300;
+
+// The JPEG decoder fills a 257-entry size list from a Huffman table's sixteen code counts
+// without checking that they add up to at most 256, so a damaged table writes past it. The
+// marker segments are walked as the decoder reads them (a table segment may run past its
+// stated length, as the decoder lets it) and such a table refuses the file.
+bool JpegHuffmanTablesFit(const std::string& bytes) {
+  const size_t n = bytes.size();
+  const auto at = [&](size_t i) -> unsigned { return i < n ? static_cast<unsigned char>(bytes[i]) : 0u; };
+  if (at(0) != 0xFF || at(1) != 0xD8) return true;  // not a JPEG
+  size_t i = 2;
+  while (i + 1 < n) {
+    if (at(i) != 0xFF) {  // entropy-coded data or junk between segments
+      ++i;
+      continue;
+    }
+    const unsigned marker = at(i + 1);
+    if (marker == 0xFF || marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
+        (marker >= 0xD0 && marker <= 0xD7)) {
+      i += marker == 0xFF ? 1 : 2;  // fill byte, stuffed byte or a marker without length
+      continue;
+    }
+    if (marker == 0xD9) return true;
+    const long length = static_cast<long>(at(i + 2) << 8 | at(i + 3));
+    if (marker != 0xC4) {
+      i += 2 + static_cast<size_t>(length);
+      continue;
+    }
+    long left = length - 2;
+    size_t p = i + 4;
+    while (left > 0 && p < n) {
+      const unsigned q = at(p++);
+      if ((q >> 4) > 1 || (q & 15) > 3) break;  // the decoder refuses this table itself
+      long codes = 0;
+      for (int k = 0; k < 16; ++k) codes += at(p++);
+      if (codes > 256) return false;
+      p += static_cast<size_t>(codes);
+      left -= 17 + codes;
+    }
+    i = p;
+  }
+  return true;
+}
+}  // namespace
+
 bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
   out = ImageData{};
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "empty or oversized file";
+    return false;
+  }
+  if (!JpegHuffmanTablesFit(bytes)) {
+    error = "damaged JPEG Huffman table";
     return false;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -43,6 +93,13 @@ bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
   }
   if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
     error = "image size out of range";
+    return false;
+  }
+  // The decoders fill what a truncated file lacks, so a tiny file could claim a huge image.
+  // No encoding packs more than about 8256 pixels into one byte (a one-bit PNG at the best
+  // deflate ratio), so a picture larger than that is damaged, not big.
+  if (static_cast<size_t>(w) * static_cast<size_t>(h) > bytes.size() * kMaxPixelsPerByte + 65536) {
+    error = "image larger than its file can hold";
     return false;
   }
   stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);

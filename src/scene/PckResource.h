@@ -60,5 +60,6 @@ std::unique_ptr<PckResource> LoadPicture(const std::string& name, bool colourKey
 std::unique_ptr<PckResource> CreateBlankPicture(const std::string& name, int32_t width,
                                                 int32_t height);
 // Reads the frames of a ".map" text into the picture: "texture X Y W H" per frame, any other
-// word skipped; stops at the end or at a number that cannot be read.
+// word skipped; stops at the end, at a number that cannot be read or after 65536 frames. A
+// frame with a number larger (either sign) than the largest texture side is kept empty.
 void ParseFrameMap(const std::string& text, PckResource& picture);

@@ -5,12 +5,24 @@
 #include "framework/Files.h"
 #include "framework/Process.h"
 #include "platform/FileSystem.h"
+#include "platform/RenderDevice.h"
 #include "render/CTextureBank.h"
 #include "scene/PckResource.h"
 
 namespace {
 
 constexpr const char* kExtensions[] = {"dds", "png", "jpg", "tga"};
+// More frames than any picture of the game has; a longer ".map" file is damaged.
+constexpr int32_t kMaxFrames = 65536;
+
+// No number of a frame can be larger than the largest texture the device holds; bigger ones
+// are damage (and would overflow the sums of drawing).
+bool FrameFitsTexture(const int32_t (&v)[4]) {
+  for (int32_t n : v) {
+    if (n < -platform::kMaxTextureSide || n > platform::kMaxTextureSide) return false;
+  }
+  return true;
+}
 
 // An even grid: c columns and ceil(n / c) rows when c < n, else n columns in one row.
 void CutGrid(PckResource& picture, int32_t frameCount, int32_t columns) {
@@ -37,7 +49,14 @@ void ParseFrameMap(const std::string& text, PckResource& picture) {
     if (word != "texture") continue;
     int32_t v[4] = {0, 0, 0, 0};
     if (!(in >> v[0] >> v[1] >> v[2] >> v[3])) return;
-    picture.AddFrame(v[0], v[1], v[2], v[3]);
+    if (picture.FrameCount() >= kMaxFrames) return;
+    // A damaged frame stays in the list (the frames after it keep their numbers) but is
+    // empty, so it draws nothing.
+    if (FrameFitsTexture(v)) {
+      picture.AddFrame(v[0], v[1], v[2], v[3]);
+    } else {
+      picture.AddFrame(0, 0, 0, 0);
+    }
   }
 }
 

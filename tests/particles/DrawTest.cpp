@@ -134,6 +134,20 @@ TEST_F(ParticleTest, AParticleIsASquareOfItsSizeTurnedByItsSpin) {
   EXPECT_FALSE(std::fabs(firstCorner.x - 96.0f) < 1e-3 && std::fabs(firstCorner.y - 46.0f) < 1e-3);
 }
 
+TEST_F(ParticleTest, AColourThatIsNotANumberDrawsAsZero) {
+  MakeParticleTexture("dot.png");
+  WriteEffect("nan.fx", PlainEmitter("EmitInterval 9 Velocity 0 PartColor 1 nan 1 0.5 1 0"));  // one key: red NaN
+  FXSprite sprite;
+  sprite.SetPosition(100, 50);
+  sprite.LoadFX("nan.fx");
+  StepParticles(0.05f);
+  DrawOneFrame();
+  const auto draws = Recorder().Draws();
+  ASSERT_EQ(draws.size(), 1u);
+  ASSERT_FALSE(draws[0].vertices.empty());
+  for (const auto& v : draws[0].vertices) EXPECT_EQ(v.colour, 0xFF00FF80u);
+}
+
 TEST_F(ParticleTest, TheMeshIsRebuiltAfterAModeSwitch) {
   MakeParticleTexture("dot.png");
   WriteEffect("e.fx", PlainEmitter("EmitInterval 9"));

@@ -35,12 +35,23 @@ TEST(FrameMap, StrayWordsAreSkippedAndABadNumberStops) {
       {"texture 1 2 3 4 texture 5 x 7 8 texture 9 9 9 9", {{1, 2, 3, 4}}},
       {"texture 1 2 3", {}},
       {"", {}},
+      // Damaged numbers: the frame stays, empty, and the next keeps its place.
+      {"texture 10 0 2147483647 4 texture 0 -9000 2 2 texture 1 1 8192 8192",
+       {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 8192, 8192}}},
   };
   for (const Case& c : cases) {
     PckResource p;
     ParseFrameMap(c.text, p);
     EXPECT_EQ(Frames(p), c.frames) << c.text;
   }
+}
+
+TEST(FrameMap, AFileOfTooManyFramesStopsAtTheFrameLimit) {
+  std::string text;
+  for (int i = 0; i < 70000; ++i) text += "texture 1 2 3 4\n";
+  PckResource p;
+  ParseFrameMap(text, p);
+  EXPECT_EQ(p.FrameCount(), 65536);
 }
 
 class PictureTest : public SceneTest {};

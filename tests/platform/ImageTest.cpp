@@ -1,0 +1,67 @@
+// Image decoding of damaged files: refused with a reason, never read past their tables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Image.h"
+
+namespace {
+
+std::string CorpusFile(const std::string& name) {
+  const auto bytes =
+      platform::fs::ReadFile(std::string(VM_SOURCE_DATA_DIR) + "/../fuzz/corpus/picture/" + name);
+  return bytes.value_or("");
+}
+
+// A JPEG start, then one Huffman table segment with the given sixteen code counts.
+std::string JpegWithHuffmanCounts(const std::string& counts) {
+  std::string s = "\xFF\xD8\xFF\xC4";
+  const size_t length = 2 + 1 + 16;
+  s += static_cast<char>(length >> 8);
+  s += static_cast<char>(length & 0xFF);
+  s += '\x10';  // AC table 0
+  s += counts;
+  return s + "\xFF\xD9";
+}
+
+TEST(ImageTest, AJpegWhoseHuffmanTableCountsMoreThan256CodesIsRefused) {
+  platform::ImageData image;
+  std::string error;
+  // 16 x 17 = 272 codes.
+  EXPECT_FALSE(platform::DecodeImage(JpegWithHuffmanCounts(std::string(16, '\x11')), image, error));
+  EXPECT_EQ(error, "damaged JPEG Huffman table");
+  // The file the fuzzer found: a second table whose counts run into the end of the file.
+  const std::string found = CorpusFile("regress-jpeg-huffman-count.jpg");
+  ASSERT_FALSE(found.empty());
+  EXPECT_FALSE(platform::DecodeImage(found, image, error));
+  EXPECT_EQ(error, "damaged JPEG Huffman table");
+}
+
+TEST(ImageTest, SoundJpegAndPngFilesStillDecode) {
+  platform::ImageData image;
+  std::string error;
+  ASSERT_TRUE(platform::DecodeImage(CorpusFile("small.jpg"), image, error)) << error;
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.height, 8);
+  ASSERT_TRUE(platform::DecodeImage(CorpusFile("small.png"), image, error)) << error;
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.height, 6);
+  // A table of exactly 256 codes is within the decoder's list: not refused by the check.
+  std::string counts(16, '\0');
+  counts[15] = static_cast<char>(255);
+  counts[14] = 1;
+  EXPECT_FALSE(platform::DecodeImage(JpegWithHuffmanCounts(counts), image, error));
+  EXPECT_NE(error, "damaged JPEG Huffman table");
+}
+
+TEST(ImageTest, ATinyFileClaimingAHugeImageIsRefusedBeforeDecoding) {
+  platform::ImageData image;
+  std::string error;
+  // 39 bytes of TGA header claiming 6666 x 2573 pixels.
+  EXPECT_FALSE(platform::DecodeImage(CorpusFile("regress-tiny-tga-claims-huge-size.tga"), image, error));
+  EXPECT_EQ(error, "image larger than its file can hold");
+  EXPECT_TRUE(image.argb.empty());
+}
+
+}  // namespace
