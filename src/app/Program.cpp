@@ -61,6 +61,10 @@ bool CheckSingleInstance() {
     case platform::SingleInstance::Result::OtherRunning:
       std::fprintf(stderr, "vellomir: already running; its window was brought to the front\n");
       return false;
+    case platform::SingleInstance::Result::First:
+      // Alone now: what a write cut short by a crash left behind can go.
+      RemoveInterruptedWrites();
+      return true;
     default: return true;
   }
 }

@@ -10,10 +10,14 @@
 #include "config/NumberList.h"
 #include "framework/Files.h"
 #include "framework/Settings.h"
+#include "platform/Platform.h"
 
 namespace {
 constexpr int kMaxPlayerSections = 10;
 constexpr const char* kEncodedMark = "~enc:";
+constexpr const char* kProgressNotSaved =
+    "Your progress could not be saved (the disk may be full or read-only). "
+    "The progress saved before is kept.";
 
 std::string PlayerSection(int32_t n) { return FormatText("User%d", n); }
 
@@ -169,7 +173,11 @@ bool GameConfig::SaveProgress() {
   put("TipsStatus", WriteIntList(p.tipsStatus));
   if (p.levelSession > 0 && savedLevelWriter_) savedLevelWriter_(currentPlayer);
   ok = batch.Commit() && ok;
-  return sel.Restore() && ok;
+  ok = sel.Restore() && ok;
+  // The file on disk is then still the last whole record; the player has to know that this
+  // progress is not in it.
+  if (!ok) platform::DesktopServices().MessageBox("Error", kProgressNotSaved);
+  return ok;
 }
 
 namespace {

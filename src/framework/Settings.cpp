@@ -254,3 +254,26 @@ void ClearSettingsCache() {
 }
 
 void ResetSettings() { State() = SettingsState{}; }
+
+namespace {
+bool IsWriterTemporary(const std::string& name) {
+  constexpr size_t kSuffix = 4 + 6;  // ".tmp" and the six characters the writer draws
+  if (name.size() <= kSuffix || name.compare(name.size() - kSuffix, 4, ".tmp") != 0) return false;
+  for (size_t i = name.size() - 6; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+}  // namespace
+
+int RemoveInterruptedWrites() {
+  const std::string& folder = State().userFolder;
+  if (folder.empty()) return 0;
+  int removed = 0;
+  for (const std::string& name : platform::fs::ListDirectory(folder)) {
+    if (IsWriterTemporary(name) && platform::fs::RemoveFile(folder + name)) ++removed;
+  }
+  return removed;
+}

@@ -53,6 +53,12 @@ class SettingsBatch {
   bool Commit();
 };
 
+// Removes what writes cut short by a crash or a power cut left in the per-user folder: the
+// temporary files of the atomic writer ("NAME.tmp" and six letters or digits), which never
+// replace the file they were meant for. Call it only while no other start of the game runs.
+// Returns how many were removed.
+int RemoveInterruptedWrites();
+
 // Forgets every cached file (tests; also after a file was replaced behind our back).
 void ClearSettingsCache();
 // Back to the state before start-up (tests).
