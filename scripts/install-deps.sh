@@ -14,7 +14,7 @@ packages=(
 )
 if [ "$want" = test ]; then
   packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick desktop-file-utils python3
-             appstream lintian dpkg-dev man-db file)
+             appstream lintian dpkg-dev man-db file time)
 fi
 if [ "$want" = fuzz ]; then
   packages+=(clang libclang-rt-dev libfuzzer-14-dev)

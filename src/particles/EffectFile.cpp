@@ -126,6 +126,7 @@ std::vector<EmitterDefinition> ParseEffectText(const std::string& text, const st
   std::string last;
   while (reader.Next(word)) {
     if (word == "Emitter") {
+      if (definitions.size() >= kMaxEmittersPerEffect) break;  // the rest of a damaged file
       definitions.emplace_back();
     } else if (auto it = Keys().find(word); it != Keys().end() && !definitions.empty()) {
       it->second(reader, definitions.back());

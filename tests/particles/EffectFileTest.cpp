@@ -79,6 +79,14 @@ TEST(EffectFileParse, ATruncatedCurveKeepsWhatTheFileHolds) {
   EXPECT_FLOAT_EQ(keys[1].time, 0.0f);
 }
 
+TEST(EffectFileParse, AFileOfAMillionEmittersIsReadUpToTheLimit) {
+  std::string text;
+  for (int i = 0; i < 1000000; ++i) text += "Emitter ParticlesPerEmit 1000\n";
+  const auto defs = ParseEffectText(text, "huge.fx");
+  ASSERT_EQ(defs.size(), kMaxEmittersPerEffect);
+  EXPECT_EQ(defs.back().particlesPerEmit, 1000);
+}
+
 TEST(EffectFileParse, CurvesInterpolateBetweenKeysAndHoldAtTheEnds) {
   Curve curve{{{2.0f, 0.2f}, {4.0f, 0.6f}, {0.0f, 1.0f}}};
   uint16_t cursor = 0;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer, leak
+# detection on: any report fails the run. Benchmarks are left out, and the data folder that
+# scripts/test.sh generated (build/gamedata) is used instead of generating it again.
+# Usage: scripts/test.sh && scripts/test-sanitizers.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+[ -f build/gamedata.stamp ] || { echo "test-sanitizers.sh: run scripts/test.sh first" >&2; exit 1; }
+jobs=$(nproc 2>/dev/null || echo 2)
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g $san" \
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$san" \
+  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_GAMEDATA_FROM="$root/build/gamedata" >/dev/null
+cmake --build build-asan -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-asan
+ctest --output-on-failure -j "$jobs" --timeout 900
