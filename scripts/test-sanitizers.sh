@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 [ -f build/gamedata.stamp ] || { echo "test-sanitizers.sh: run scripts/test.sh first" >&2; exit 1; }
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VM_JOBS:-$(nproc 2>/dev/null || echo 2)}
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"

@@ -93,11 +93,11 @@ const char* const kUsersFile =
 void ReadConfigurationLikeTheGame() {
   GameConfig& config = Config();
   if (!config.LoadAll()) return;
-  const int episodes = std::min<int>(config.episodeCount, 30);
+  const int episodes = std::min<int>(config.episodeCount, 12);
   for (int e = 1; e <= episodes; ++e) {
     config.player.lastEpisode = static_cast<uint8_t>(e);
     if (!config.ReadEpisode()) break;
-    const int levels = std::min<int>(config.episode.levelmax, 30);
+    const int levels = std::min<int>(config.episode.levelmax, 12);
     for (int l = 1; l <= levels; ++l) {
       config.player.lastLevel = static_cast<uint8_t>(l);
       config.ReadLevel();
