@@ -1,5 +1,6 @@
 // The simulation: emission with intervals, cycles and bursts, the birth of a particle, and
 // the step of a particle along its curves.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -51,7 +52,9 @@ void veParticleSystem::Emit(ParticleEmitter& e) {
   const bool due = !e.hasEmitted || clock_ > e.lastEmission + d.emitInterval;
   if (!due) return;
   if (e.emitting) {
-    int32_t n = d.particlesPerEmit * d.burstSize;
+    // No more than the pool can take (an effect file may ask for billions).
+    int32_t n = static_cast<int32_t>(std::clamp<int64_t>(
+        static_cast<int64_t>(d.particlesPerEmit) * d.burstSize, 0, kParticlePoolSize));
     const int32_t burst = d.burstSize > 0 ? d.burstSize : 1;
     int32_t inBurst = 0;
     const Particle* first = nullptr;

@@ -38,8 +38,12 @@ constexpr size_t kMaxPixelsPerByte = 8300;
 bool JpegHuffmanTablesFit(const std::string& bytes) {
   const size_t n = bytes.size();
   const auto at = [&](size_t i) -> unsigned { return i < n ? static_cast<unsigned char>(bytes[i]) : 0u; };
-  if (at(0) != 0xFF || at(1) != 0xD8) return true;  // not a JPEG
-  size_t i = 2;
+  // The decoder takes any run of 0xFF before the start marker as fill bytes.
+  if (at(0) != 0xFF) return true;  // not a JPEG
+  size_t i = 1;
+  while (at(i) == 0xFF && i < n) ++i;
+  if (at(i) != 0xD8) return true;
+  ++i;
   while (i + 1 < n) {
     if (at(i) != 0xFF) {  // entropy-coded data or junk between segments
       ++i;

@@ -181,3 +181,10 @@ TEST_F(ParticleTest, ClearedEffectsLeaveTheirParticlesToFinish) {
   EXPECT_EQ(ParticleSystem().LiveCount(), alive);
   EXPECT_EQ(ParticleSystem().Slot(0).emitter, nullptr);
 }
+
+TEST_F(ParticleTest, AnEmissionOfBillionsFillsThePoolAndNoMore) {
+  WriteEffect("flood.fx", PlainEmitter("EmitInterval 9 ParticlesPerEmit 2000000000 BurstSize 3"));
+  FXSprite sprite;
+  sprite.LoadFX("flood.fx");
+  EXPECT_EQ(BirthsPerStep(2, 0.05f), (std::vector<int>{kParticlePoolSize, 0}));
+}

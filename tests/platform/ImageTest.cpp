@@ -31,11 +31,18 @@ TEST(ImageTest, AJpegWhoseHuffmanTableCountsMoreThan256CodesIsRefused) {
   // 16 x 17 = 272 codes.
   EXPECT_FALSE(platform::DecodeImage(JpegWithHuffmanCounts(std::string(16, '\x11')), image, error));
   EXPECT_EQ(error, "damaged JPEG Huffman table");
-  // The file the fuzzer found: a second table whose counts run into the end of the file.
-  const std::string found = CorpusFile("regress-jpeg-huffman-count.jpg");
-  ASSERT_FALSE(found.empty());
-  EXPECT_FALSE(platform::DecodeImage(found, image, error));
+  // The decoder takes fill bytes before the start marker: so does the check.
+  EXPECT_FALSE(platform::DecodeImage("\xFF\xFF" + JpegWithHuffmanCounts(std::string(16, '\x11')).substr(1),
+                                     image, error));
   EXPECT_EQ(error, "damaged JPEG Huffman table");
+  // The files the fuzzer found: a second table whose counts run into the end of the file, and
+  // tables behind fill bytes.
+  for (const char* name : {"regress-jpeg-huffman-count.jpg", "regress-jpeg-huffman-count-after-fill-bytes.jpg"}) {
+    const std::string found = CorpusFile(name);
+    ASSERT_FALSE(found.empty()) << name;
+    EXPECT_FALSE(platform::DecodeImage(found, image, error)) << name;
+    EXPECT_EQ(error, "damaged JPEG Huffman table") << name;
+  }
 }
 
 TEST(ImageTest, SoundJpegAndPngFilesStillDecode) {
