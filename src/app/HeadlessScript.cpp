@@ -9,6 +9,7 @@
 
 #include "app/ScriptGame.h"
 #include "app/ScriptInput.h"
+#include "bonuslevel/ShootingGame.h"
 #include "framework/Process.h"
 #include "framework/StateDumps.h"
 #include "render/QDraw.h"
@@ -75,8 +76,9 @@ std::string CheckArguments(const ScriptCommand& c) {
   if (c.verb == "ticks" && (!IsInt(a[0]) || ToInt(a[0]) < 0)) return "ticks: expected a count of ticks";
   if (c.verb == "dump" && a.size() == 2 && a[1] != "text" && a[1] != "json")
     return "dump: the second word may only be \"text\" or \"json\"";
-  if (c.verb == "dump" && a.size() == 2 && a[1] == "json" && a[0] != "field" && a[0] != "state")
-    return "dump: only field and state have a JSON form";
+  if (c.verb == "dump" && a.size() == 2 && a[1] == "json" && a[0] != "field" && a[0] != "state" &&
+      a[0] != "targets")
+    return "dump: only field, state and targets have a JSON form";
   if (c.verb == "key" && !c.timed && !KnownKeyName(a[0]))
     return "key: unknown key " + a[0] +
            " (escape, enter, left, right, delete, backspace, f12 or one character)";
@@ -230,6 +232,8 @@ bool HeadlessScript::Run(const ScriptCommand& c, int32_t tick, std::string& out)
       out += FieldJson() + "\n";
     } else if (json && a[0] == "state") {
       out += StateJson() + "\n";
+    } else if (json && a[0] == "targets") {
+      out += TargetsJson() + "\n";
     } else {
       out += "== dump " + a[0] + " at tick " + std::to_string(GetTicks()) + " ==\n" + DumpState(a[0]);
       if (out.back() != '\n') out += '\n';

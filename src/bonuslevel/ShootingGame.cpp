@@ -169,6 +169,34 @@ std::string ShootingGame::Describe() const {
   return text;
 }
 
+std::string TargetsJson() {
+  static const char* const kKinds[5] = {"shot", "big", "middle", "small", "godcow"};
+  ShootingGame* round = ShootingGame::Current();
+  if (!round) return "{\"dump\":\"targets\",\"round\":false}";
+  ShootingGame& r = *round;
+  std::string text = FormatText(
+      "{\"dump\":\"targets\",\"round\":true,\"godcows\":%d,\"insects\":%d,\"countdown\":%d,"
+      "\"creatures\":[",
+      r.GodcowCounter().Value(), r.InsectCounter().Value(), r.SpawnCountdown());
+  bool first = true;
+  for (const CTarget* t : r.Creatures()) {
+    const int32_t y = static_cast<int32_t>(t->Y());
+    text += FormatText("%s{\"kind\":\"%s\",\"x\":%d,\"y\":%d,\"speed\":%.2f,\"aim\":[%d,%d]}",
+                       first ? "" : ",", kKinds[std::clamp<int32_t>(t->Kind(), 0, 4)],
+                       static_cast<int32_t>(t->X()), y, static_cast<double>(t->Speed()),
+                       kAimX, y - kShotBelowMouse);
+    first = false;
+  }
+  text += "],\"shots\":[";
+  first = true;
+  for (const CTarget* t : r.Shots()) {
+    text += FormatText("%s{\"x\":%d,\"y\":%d}", first ? "" : ",", static_cast<int32_t>(t->X()),
+                       static_cast<int32_t>(t->Y()));
+    first = false;
+  }
+  return text + "]}";
+}
+
 void InstallBonusLevel() {
   BonusLevelHook() = [](Game& game) -> std::unique_ptr<ShootingRound> {
     return std::make_unique<ShootingGame>(game.Score());

@@ -7,11 +7,14 @@
 // x 667 and y = mouse y + 3 (the gun follows the mouse at mouse y - 108 within 12..427, the
 // shot starts 111 pixels below it), so a click at (700, creature y - 3) fires on the
 // creature's line. The state dump "targets" lists each creature and shot with its position
-// and speed.
+// and speed; "dump targets json" (and an untimed "dump targets") gives it as one JSON line
+// with the click that aims at each creature (TargetsJson below; tests/e2e/bonus_player.py
+// plays a round that way).
 #pragma once
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/states/BonusLevelHook.h"
@@ -25,6 +28,9 @@ class Scoring;
 constexpr int32_t kSpawnLeft = -50;
 constexpr int32_t kSpawnTop = 123;
 constexpr int32_t kSpawnSpan = 415;
+// A click over the bird at (kAimX, y - kShotBelowMouse) fires a shot on the line y.
+constexpr int32_t kAimX = 700;
+constexpr int32_t kShotBelowMouse = 3;
 
 // The three cumulative thresholds (percent) of the kind choice from the weights of kinds
 // 1 to 4; weights summing to 0 (or less) put every creature in kind 1.
@@ -77,3 +83,9 @@ class ShootingGame : public ShootingRound {
 
 // Installs the bonus level's round into the game (start-up) and its "targets" dump.
 void InstallBonusLevel();
+// The round in play as one JSON line, for drivers that read the script's output line by line:
+//   {"dump":"targets","round":true,"godcows":3,"insects":10,"countdown":12,
+//    "creatures":[{"kind":"big","x":120,"y":300,"speed":1.62,"aim":[700,297]},...],
+//    "shots":[{"x":500,"y":300}]}
+// "aim" is the click that fires on the creature's line now. Outside a round: "round":false.
+std::string TargetsJson();

@@ -30,7 +30,7 @@ TEST(HeadlessScript, RefusesBadLinesNamingTheLine) {
       {"ticks", "ticks: missing argument"},
       {"key pageup", "key: unknown key pageup"},
       {"dump field yaml", "dump: the second word may only be \"text\" or \"json\""},
-      {"dump score json", "dump: only field and state have a JSON form"},
+      {"dump score json", "dump: only field, state and targets have a JSON form"},
       {"wait-input 5", "wait-input: too many arguments"},
       {"text", "text: missing argument"},
       {"12x move 1 2", "expected TICK COMMAND"},

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The bonus level played headless: shots hit the bugs, a godcow flies past, the round ends.
+# The bonus level played headless through the interactive script: shots hit the bugs, a
+# godcow flies past, the round ends.
 set -euo pipefail
 game=${1:?usage: bonus_level.sh VELLOMIR BUILD_DIR}
 build=${2:?}
