@@ -1,5 +1,5 @@
-// The makers of the flow's screens. Screens this build does not have yet (help, the map, the
-// store) stand in with an actor that answers at once, as if closed ("continue").
+// The makers of the flow's screens. Screens this build does not have yet (the map, the store)
+// stand in with an actor that answers at once, as if closed ("continue").
 #include "screens/FlowScreens.h"
 
 #include "framework/Actor.h"
@@ -8,6 +8,7 @@
 #include "screens/AskScreen2.h"
 #include "screens/ComixScreen.h"
 #include "screens/CreditsScreen.h"
+#include "screens/Help.h"
 #include "screens/LogoScreen.h"
 #include "screens/UserName.h"
 
@@ -40,7 +41,7 @@ FlowScreenMakers DefaultMakers() {
   };
   // The players' screen opens on entering a name by itself when nobody has played yet.
   m.players = [](bool) -> Actor* { return new UserName(); };
-  m.help = [](int32_t) -> Actor* { return new AnswerAtOnce(0, 0, 0); };
+  m.help = [](int32_t context) -> Actor* { return new Help(context); };
   m.map = []() -> Actor* { return new AnswerAtOnce(0, 0, 0); };
   m.store = [](int32_t) -> Actor* { return new AnswerAtOnce(0, 0, 0); };
   return m;
