@@ -4,6 +4,7 @@ ticks with a fixed seed: the level screen, a burst (a move picked from the field
 bursts the largest group), and the map of the episodes.
 
 usage: screenshots.py VELLOMIR DATA_DIR OUT_DIR"""
+import json
 import os
 import shutil
 import subprocess
@@ -61,6 +62,48 @@ def best_move(rows, gun):
     return max(moves) if moves else (0, 0, 0)
 
 
+MAP_BUTTON = (103, 533)  # the main menu's map button
+
+
+def take_map(work):
+    """A player who finished three episodes opens the map from the main menu."""
+    user = os.path.join(work, "map-user")
+    os.makedirs(user)
+    with open(os.path.join(user, "vm_users.ini"), "w") as f:
+        f.write("[User]\nCountUser=1\nLastActiveUser=0\n[User0]\nName=Mira\nLastEpisode=4\n"
+                "LastLevel=1\nGameSession=1\nLifes=3\nEpisode1=1\nEpisode2=1\nEpisode3=1\n")
+    game = subprocess.Popen([GAME, "--headless", "--data", DATA, "--user-dir", user, "--seed",
+                             str(SEED), "--script", "-"], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, text=True)
+
+    def ask(*lines):  # sends lines ending in a JSON dump; the text before it, and the JSON
+        game.stdin.write("".join(line + "\n" for line in lines))
+        game.stdin.flush()
+        text = []
+        while True:
+            line = game.stdout.readline()
+            if not line:
+                raise RuntimeError("the game ended on the way to the map")
+            if line.startswith("{"):
+                return "".join(text), json.loads(line)
+            text.append(line)
+
+    try:
+        for _ in range(60):  # logos and title, each skipped by a click
+            if ask("click 400 300", "ticks 40", "dump state")[1]["screen"] == "DS_Menu":
+                break
+        shown, _ = ask("ticks 80", "move %d %d" % MAP_BUTTON, "click %d %d" % MAP_BUTTON,
+                       "ticks 160", "dump progress text", "dump state")
+        if "map animated" not in shown:
+            raise RuntimeError("the map button did not open the map")
+        game.stdin.write(f"screenshot {OUT}/map.png\nquit\n")
+        game.stdin.close()
+        game.wait(timeout=60)
+    finally:
+        if game.poll() is None:
+            game.kill()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     work = tempfile.mkdtemp()
@@ -75,12 +118,7 @@ def main():
         run(work, tips + [f"{MOVE_AT} move {x} {y}", f"{MOVE_AT + 4} click {x} {y}",
                           f"{MOVE_AT + 4 + BURST_AFTER} screenshot {OUT}/burst.png"],
             MOVE_AT + BURST_AFTER + 10)
-        map_lines = os.path.join(os.path.dirname(os.path.abspath(__file__)), "map-screenshot.txt")
-        if os.path.exists(map_lines):
-            with open(map_lines) as f:
-                lines = [l.strip().replace("OUT", OUT) for l in f if l.strip() and not l.startswith("#")]
-            last = max(int(l.split()[0]) for l in lines)
-            run(work, lines, last + 2, start=("--seed", str(SEED)))
+        take_map(work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     missing = [n for n in ("level.png", "burst.png", "map.png") if not os.path.exists(f"{OUT}/{n}")]

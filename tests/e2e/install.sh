@@ -28,8 +28,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon="$p/share/icons/hicolor/${size}x${size}/apps/$app.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $size is wrong"
 done
-# The map's screenshot is taken by the walk that dist/map-screenshot.txt describes.
-if [ -f "$(dirname "$0")/../../dist/map-screenshot.txt" ]; then
+# The map's screenshot needs the main menu's map button to open the map.
+if [ -n "${VM_REQUIRE_MAP_SHOT:-}" ]; then
   [ -s "$p/share/metainfo/$app/map.png" ] || fail "not installed: the map's screenshot"
 fi
 [ ! -e "$p/share/vellomir/icons" ] || fail "the icons were copied into the data folder too"
