@@ -55,4 +55,18 @@ grep -q '^enabled 1' <<<"$out" || fail "sound is off without --no-sound: $out"
 grep -q '^Fullscreen=0' "$work/user/vm_game.ini" || fail "unexpected saved mode"
 "$game" --headless --ticks 5 --user-dir "$work/user" --fullscreen >/dev/null || fail "--fullscreen"
 grep -q '^Fullscreen=0' "$work/user/vm_game.ini" || fail "--fullscreen wrote the setting"
+# The per-user folder follows the XDG rules: an empty or relative XDG_DATA_HOME is ignored;
+# one where nothing can be created still plays, says progress is not kept, and writes nothing.
+for xdg in "" "relative/data"; do
+  rm -rf "$work/home"
+  mkdir "$work/home"
+  (cd "$work" && HOME="$work/home" XDG_DATA_HOME="$xdg" "$game" --headless --ticks 20) ||
+    fail "XDG_DATA_HOME='$xdg' stopped the game"
+  [ -f "$work/home/.local/share/Kestrune/VBKO_MC_ver01/vm_users.ini" ] ||
+    fail "XDG_DATA_HOME='$xdg' did not fall back to ~/.local/share"
+  [ ! -e "$work/relative" ] || fail "a relative XDG_DATA_HOME was used"
+done
+HOME="$work/home" XDG_DATA_HOME=/proc/no-such-folder "$game" --headless --ticks 20 2>"$work/err" ||
+  fail "an XDG_DATA_HOME that cannot be created stopped the game"
+grep -q 'progress will not be kept' "$work/err" || fail "no word that progress is not kept: $(cat "$work/err")"
 echo "program_options: ok"
