@@ -1,5 +1,6 @@
 // The game's start-up, frame and shutdown steps.
 #include "app/GameProcess.h"
+#include "app/FrameStats.h"
 
 #include <clocale>
 #include <cstdio>
@@ -20,8 +21,10 @@
 #include "platform/Platform.h"
 #include "overlays/NoticeBoard.h"
 #include "progress/ProgressScreens.h"
+#include "platform/RenderDevice.h"
 #include "particles/ParticlesDemo.h"
 #include "particles/veParticleSystem.h"
+#include "render/FramePacer.h"
 #include "render/QDraw.h"
 #include "config/GameConfig.h"
 #include "config/PlayerNotices.h"
@@ -51,6 +54,26 @@ PhaseEntry* g_gameHookEntry = nullptr;
 SpriteCursor* g_cursor = nullptr;
 NoticeBoard* g_notices = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
+FramePacer g_pacer;
+bool g_frameStale = false;  // a tick changed the scene since the last frame drawn
+
+// On screen a frame is drawn when the pacer allows, the scene as the last tick left it;
+// headless, after every tick, so that runs are the same whatever the machine's speed.
+void DrawWhenDue() {
+  if (!g_frameStale) return;
+  if (platform::Get().backend != platform::Backend::Sdl) {
+    DrawGameFrame();
+    return;
+  }
+  platform::Clock& clock = platform::SystemClock();
+  const uint32_t now = clock.Milliseconds();
+  if (!g_pacer.Due(now)) {
+    WakeWithin(g_pacer.MillisecondsUntilDue(now));
+    return;
+  }
+  DrawGameFrame();
+  g_pacer.Drawn(now, clock.Milliseconds());
+}
 
 // The current player's record as a new game at episode e, level l leaves it, so that the
 // game screen starts that level as it continues any game.
@@ -82,6 +105,7 @@ void SeedRandom() {
 
 void RegisterGameProcess(const Options& options) {
   g_options = options;
+  EnableFrameStats(options.frameStats);
   RegisterKeyboardDevice();
   RegisterGame({InitBeforeWindow, InitAfterWindow, FrameStep, Shutdown});
 }
@@ -133,6 +157,7 @@ int InitAfterWindow() {
     return 0;
   }
   SetParticleStepper(StepParticles);
+  g_pacer.SetRefreshRate(platform::GraphicsDevice().RetraceRate());
   SeedRandom();
   FrameworkStart();
   SetTicksPerSecond(80);
@@ -197,7 +222,15 @@ int InitAfterWindow() {
   return 1;
 }
 
-void DrawGameFrame() { DrawFrame(); }
+void DrawGameFrame() {
+  DrawFrame();
+  g_frameStale = false;
+}
+
+bool SaveCurrentScreenshot(const std::string& pngPath) {
+  if (g_frameStale) DrawGameFrame();
+  return SaveScreenshot(pngPath);
+}
 
 int FrameStep() {
   FrameworkState& s = Framework();
@@ -211,9 +244,11 @@ int FrameStep() {
     const bool ticked = Tick();
     Sweep();
     DeliverInputEvents();
-    if (ticked) DrawGameFrame();
+    if (ticked) g_frameStale = true;
+    DrawWhenDue();
     if (ticked && g_afterTick) g_afterTick(GetTicks(), true);
   }
+  ReportFrameStats();
   return s.quitRequested ? 0 : 1;
 }
 
@@ -254,7 +289,7 @@ std::string SaveUserScreenshot() {
   for (int n = 1; n < 10000; ++n) {
     const std::string path = UserPath(FormatText("screenshot%04d.png", n));
     if (platform::fs::Exists(path)) continue;
-    return SaveScreenshot(path) ? path : std::string();
+    return SaveCurrentScreenshot(path) ? path : std::string();
   }
   return {};
 }

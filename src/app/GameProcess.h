@@ -24,6 +24,8 @@ int GameWindowHook(const platform::WindowMessage& message, intptr_t& result);
 void DrawGameFrame();
 // Flips window / full screen and writes "Fullscreen" once the switch has worked.
 bool ToggleFullscreen();
+// Writes the frame of the last tick to a PNG file (drawing it first if the pacer held it).
+bool SaveCurrentScreenshot(const std::string& pngPath);
 // Writes the current frame to a new PNG in the per-user folder (F12).
 std::string SaveUserScreenshot();
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/GameProcess.h"
 #include "app/ScriptGame.h"
 #include "app/ScriptInput.h"
 #include "bonuslevel/ShootingGame.h"
@@ -263,7 +264,7 @@ bool HeadlessScript::Run(const ScriptCommand& c, int32_t tick, std::string& out)
     return true;
   }
   if (c.verb == "screenshot") {
-    if (!SaveScreenshot(a[0])) out += "screenshot " + a[0] + ": could not be written\n";
+    if (!SaveCurrentScreenshot(a[0])) out += "screenshot " + a[0] + ": could not be written\n";
     return true;
   }
   if (c.verb == "quit") {

@@ -51,6 +51,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.noSound = true;
     } else if (a == "--list-players") {
       o.listPlayers = true;
+    } else if (a == "--frame-stats") {
+      o.frameStats = true;
     } else if (a == "--ticks" || a == "--seed" || a == "--quit-at") {
       if (!need(i, 1)) return std::nullopt;
       int64_t n = 0;
@@ -134,6 +136,7 @@ std::string HelpText() {
          "  --quit-at T           end the run after tick T\n"
          "  --demo NAME           show a demonstration: scene, particles, widgets, or one page:\n"
          "                        logos, ask, advanced, comic, credits, players\n"
+         "  --frame-stats         print ticks, frames and CPU time once a second on stderr\n"
          "  --version             print the version and exit\n"
          "  --help                print this help and exit\n";
 }

@@ -27,6 +27,7 @@ struct Options {
   bool listPlayers = false;
   std::string player;                  // --player NAME
   int32_t playerIndex = -1;            // that player's index, found before the start
+  bool frameStats = false;             // a line of frame statistics a second on stderr
   std::string commandLine;             // everything, as given
 };
 

@@ -51,7 +51,7 @@ void AfterTick(const Options& o, int32_t tick) {
       RequestQuit();  // standard input has ended
     }
   }
-  if (o.screenshotAt && tick == *o.screenshotAt && !SaveScreenshot(o.screenshotFile))
+  if (o.screenshotAt && tick == *o.screenshotAt && !SaveCurrentScreenshot(o.screenshotFile))
     std::fprintf(stderr, "vellomir: could not write the screenshot %s\n", o.screenshotFile.c_str());
   if ((o.quitAt && tick >= *o.quitAt) || (o.ticks && tick >= *o.ticks)) RequestQuit();
 }

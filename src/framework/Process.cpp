@@ -1,6 +1,7 @@
 // Process description, flags, entry point, main loop and window procedure.
 #include "framework/Process.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/PhaseList.h"
@@ -33,7 +34,11 @@ bool MainLoop() {
       continue;
     }
     if (!RunPhaseList(PhaseListId::Frame)) return false;
-    if (!g_state.idle) window.WaitMessage(static_cast<int>(MillisecondsUntilNextTick()));
+    if (!g_state.idle) {
+      const uint32_t wait = std::min(MillisecondsUntilNextTick(), g_state.wakeWithin);
+      g_state.wakeWithin = UINT32_MAX;
+      window.WaitMessage(static_cast<int>(wait));
+    }
   }
 }
 
@@ -113,6 +118,7 @@ void RequestQuit() { g_state.quitRequested = true; }
 void SetIdle(bool idle) { g_state.idle = idle; }
 bool IsAppActive() { return g_state.appActive; }
 void SetTicksPerSecond(int32_t n) { g_state.ticksPerSecond = n; }
+void WakeWithin(uint32_t ms) { g_state.wakeWithin = std::min(g_state.wakeWithin, ms); }
 int32_t GetTicks() { return g_state.tickCount; }
 const std::string& FxPath() { return g_state.fxPath; }
 const std::string& PicturesPath() { return g_state.picturesPath; }

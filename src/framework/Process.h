@@ -26,6 +26,7 @@ struct FrameworkState {
   int32_t ticksPerSecond = 0;
   uint32_t lastTickTime = 0;
   int32_t tickCount = 0;
+  uint32_t wakeWithin = UINT32_MAX;  // the frame step wants the next pass this soon
   bool customCursor = false;
   bool fxLiveReload = false;
   bool debugTimeKeys = false;
@@ -65,6 +66,8 @@ void RequestQuit();
 void SetIdle(bool idle);
 bool IsAppActive();
 void SetTicksPerSecond(int32_t n);
+// The next pass of the main loop comes within ms even when no tick is due (a frame waits).
+void WakeWithin(uint32_t ms);
 int32_t GetTicks();
 const std::string& FxPath();
 const std::string& PicturesPath();

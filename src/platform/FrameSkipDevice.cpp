@@ -2,19 +2,29 @@
 #include "platform/FrameSkipDevice.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace platform {
 
 namespace {
-constexpr float kMergeGap = 8.0f;      // areas closer than this are drawn as one
-constexpr size_t kMaxAreas = 12;       // more areas become their common bounding box
-constexpr float kFullShare = 0.6f;     // above this share of the screen, draw in full
-constexpr float kScreenArea = 800.0f * 600.0f;
+constexpr int kTile = 32;
+constexpr int kScreenWidth = 800, kScreenHeight = 600;
+constexpr int kTilesX = (kScreenWidth + kTile - 1) / kTile;
+constexpr int kTilesY = (kScreenHeight + kTile - 1) / kTile;
+constexpr size_t kMaxAreas = 24;    // more rectangles become bands
+constexpr int kBandRows = 4;        // tile rows of one band
+constexpr float kFullShare = 0.6f;  // above this share of the screen, draw in full
+constexpr float kScreenArea = static_cast<float>(kScreenWidth * kScreenHeight);
+// Quads reaching this close to an area are drawn in it: the device widens clips for the
+// filtering of edges.
+constexpr float kReach = 3.0f;
 
-ClipRect QuadBounds(const DrawVertex* v) {
+ClipRect BoundsOf(const DrawVertex* v, size_t count) {
   ClipRect r{v[0].x, v[0].y, v[0].x, v[0].y};
-  for (int i = 1; i < 4; ++i) {
+  for (size_t i = 1; i < count; ++i) {
     r.left = std::min(r.left, v[i].x);
     r.top = std::min(r.top, v[i].y);
     r.right = std::max(r.right, v[i].x);
@@ -23,33 +33,100 @@ ClipRect QuadBounds(const DrawVertex* v) {
   return r;
 }
 
-bool Near(const ClipRect& a, const ClipRect& b) {
-  return a.left <= b.right + kMergeGap && b.left <= a.right + kMergeGap && a.top <= b.bottom + kMergeGap &&
-         b.top <= a.bottom + kMergeGap;
-}
-
-ClipRect Union(const ClipRect& a, const ClipRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
+bool Reaches(const ClipRect& r, const ClipRect& area) {
+  return r.left <= area.right + kReach && r.right >= area.left - kReach &&
+         r.top <= area.bottom + kReach && r.bottom >= area.top - kReach;
 }
 
 float Area(const ClipRect& r) { return std::max(0.0f, r.right - r.left) * std::max(0.0f, r.bottom - r.top); }
 
-// Adds an area, merging it with every area near it (merges can chain).
-void AddArea(std::vector<ClipRect>& areas, ClipRect r) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < areas.size(); ++i) {
-      if (Near(areas[i], r)) {
-        r = Union(areas[i], r);
-        areas.erase(areas.begin() + static_cast<long>(i));
-        merged = true;
-        break;
-      }
+// The changed tiles of a frame.
+class TileGrid {
+ public:
+  void Mark(const ClipRect& r) {
+    // Not-a-number bounds compare false everywhere: such a quad marks the whole screen.
+    if (!(r.left <= r.right) || !(r.top <= r.bottom)) {
+      all_ = true;
+      return;
     }
+    if (r.right < 0 || r.bottom < 0 || r.left >= kScreenWidth || r.top >= kScreenHeight) return;
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.left)) / kTile, 0, kTilesX - 1);
+    const int x1 = std::clamp(static_cast<int>(std::floor(r.right)) / kTile, 0, kTilesX - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.top)) / kTile, 0, kTilesY - 1);
+    const int y1 = std::clamp(static_cast<int>(std::floor(r.bottom)) / kTile, 0, kTilesY - 1);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) tiles_[static_cast<size_t>(y * kTilesX + x)] = true;
   }
-  areas.push_back(r);
-}
+  void MarkAll() { all_ = true; }
+  bool All() const { return all_; }
+  bool At(int x, int y) const { return tiles_[static_cast<size_t>(y * kTilesX + x)]; }
+
+  // Runs of changed tiles on a row, joined with equal runs of the rows below.
+  std::vector<ClipRect> Rectangles() const {
+    struct Run {
+      int x0, x1, y0, y1;
+    };
+    std::vector<Run> done, open;
+    for (int y = 0; y < kTilesY; ++y) {
+      std::vector<Run> row;
+      for (int x = 0; x < kTilesX;) {
+        if (!At(x, y)) {
+          ++x;
+          continue;
+        }
+        int end = x;
+        while (end + 1 < kTilesX && At(end + 1, y)) ++end;
+        row.push_back({x, end, y, y});
+        x = end + 1;
+      }
+      std::vector<Run> next;
+      for (Run& r : row) {
+        auto above = std::find_if(open.begin(), open.end(),
+                                  [&](const Run& o) { return o.x0 == r.x0 && o.x1 == r.x1; });
+        if (above != open.end()) {
+          r.y0 = above->y0;
+          open.erase(above);
+        }
+        next.push_back(r);
+      }
+      done.insert(done.end(), open.begin(), open.end());
+      open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    std::vector<ClipRect> out;
+    for (const Run& r : done) out.push_back(TileRect(r.x0, r.y0, r.x1, r.y1));
+    return out;
+  }
+
+  // The bounding box of the changed tiles of each band of rows.
+  std::vector<ClipRect> Bands() const {
+    std::vector<ClipRect> out;
+    for (int band = 0; band < kTilesY; band += kBandRows) {
+      int x0 = kTilesX, x1 = -1, y0 = kTilesY, y1 = -1;
+      for (int y = band; y < std::min(kTilesY, band + kBandRows); ++y)
+        for (int x = 0; x < kTilesX; ++x)
+          if (At(x, y)) {
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+          }
+      if (x1 >= 0) out.push_back(TileRect(x0, y0, x1, y1));
+    }
+    return out;
+  }
+
+ private:
+  static ClipRect TileRect(int x0, int y0, int x1, int y1) {
+    return {static_cast<float>(x0 * kTile), static_cast<float>(y0 * kTile),
+            static_cast<float>(std::min(kScreenWidth, (x1 + 1) * kTile)),
+            static_cast<float>(std::min(kScreenHeight, (y1 + 1) * kTile))};
+  }
+  std::array<bool, static_cast<size_t>(kTilesX * kTilesY)> tiles_{};
+  bool all_ = false;
+};
+
+size_t UnitOf(const auto& op) { return op.kind == decltype(op.kind)::Mesh ? 3 : 4; }
 }  // namespace
 
 DeviceError FrameSkipDevice::Open() {
@@ -58,11 +135,15 @@ DeviceError FrameSkipDevice::Open() {
 }
 
 void FrameSkipDevice::Close() {
+  if (verify_)
+    std::fprintf(stderr, "partial frames verified against full frames: %d, differing: %d\n", verified_,
+                 differing_);
   inner_.Close();
   ops_.clear();
   vertices_.clear();
   lastOps_.clear();
   lastVertices_.clear();
+  meshes_.clear();
   live_ = true;
 }
 
@@ -93,6 +174,31 @@ void FrameSkipDevice::Replay(const Op& op) {
       inner_.DrawQuads(vertices_.data() + op.vertexStart, static_cast<int>(op.vertexCount / 4), op.a,
                        static_cast<int>(op.b));
       break;
+    case Kind::Mesh: inner_.DrawMesh(op.mesh, op.first, op.count, op.a, static_cast<int>(op.b)); break;
+  }
+}
+
+void FrameSkipDevice::ReplayInside(const ClipRect& area) {
+  inner_.SetClip(&area);
+  for (const Op& op : ops_) {
+    if (op.kind == Kind::Clear || op.kind == Kind::Begin) {
+      Replay(op);
+      continue;
+    }
+    const size_t unit = UnitOf(op);
+    const DrawVertex* v = vertices_.data() + op.vertexStart;
+    if (op.kind == Kind::Mesh) {
+      bool reaches = false;
+      for (size_t i = 0; i + unit <= op.vertexCount && !reaches; i += unit)
+        reaches = Reaches(BoundsOf(v + i, unit), area);
+      if (reaches) Replay(op);
+      continue;
+    }
+    scratch_.clear();
+    for (size_t i = 0; i + unit <= op.vertexCount; i += unit)
+      if (Reaches(BoundsOf(v + i, unit), area)) scratch_.insert(scratch_.end(), v + i, v + i + unit);
+    if (!scratch_.empty())
+      inner_.DrawQuads(scratch_.data(), static_cast<int>(scratch_.size() / 4), op.a, static_cast<int>(op.b));
   }
 }
 
@@ -113,9 +219,26 @@ void FrameSkipDevice::DrawQuads(const DrawVertex* vertices, int quadCount, Textu
 }
 
 void FrameSkipDevice::DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, TextureHandle texture, int blend) {
-  // A mesh's content is not compared: a frame with a mesh is always drawn.
-  Changed();
-  inner_.DrawMesh(mesh, firstIndex, indexCount, texture, blend);
+  auto it = meshes_.find(mesh);
+  const MeshCopy* copy = it == meshes_.end() ? nullptr : &it->second;
+  const int triangles = indexCount / 3;
+  if (!copy || firstIndex < 0 || triangles <= 0 ||
+      static_cast<size_t>(firstIndex) + static_cast<size_t>(triangles) * 3 > copy->indices.size()) {
+    // Nothing known to compare: this frame is drawn as it comes.
+    Changed();
+    inner_.DrawMesh(mesh, firstIndex, indexCount, texture, blend);
+    return;
+  }
+  // The triangles' corners, resolved, stand for the draw when frames are compared.
+  Op op{Kind::Mesh, texture, static_cast<uint32_t>(blend), mesh, firstIndex, triangles * 3};
+  op.vertexStart = vertices_.size();
+  for (int i = 0; i < triangles * 3; ++i) {
+    const uint16_t index = copy->indices[static_cast<size_t>(firstIndex + i)];
+    vertices_.push_back(index < copy->vertices.size() ? copy->vertices[index] : DrawVertex{});
+  }
+  op.vertexCount = vertices_.size() - op.vertexStart;
+  ops_.push_back(op);
+  if (live_) inner_.DrawMesh(mesh, firstIndex, indexCount, texture, blend);
 }
 
 void FrameSkipDevice::Changed() {
@@ -124,47 +247,100 @@ void FrameSkipDevice::Changed() {
 }
 
 bool FrameSkipDevice::SameAsLast() const {
-  return ops_ == lastOps_ && vertices_.size() == lastVertices_.size() &&
-         (vertices_.empty() ||
-          std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(DrawVertex)) == 0);
+  if (ops_.size() != lastOps_.size() || vertices_.size() != lastVertices_.size()) return false;
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    const Op& a = ops_[i];
+    const Op& b = lastOps_[i];
+    if (!a.SameDraw(b) || a.vertexCount != b.vertexCount || a.first != b.first || a.count != b.count)
+      return false;
+  }
+  return vertices_.empty() ||
+         std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(DrawVertex)) == 0;
 }
 
 std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
-  if (ops_ != lastOps_ || vertices_.size() != lastVertices_.size()) return std::nullopt;
-  std::vector<ClipRect> areas;
-  for (size_t q = 0; q + 4 <= vertices_.size(); q += 4) {
-    if (std::memcmp(&vertices_[q], &lastVertices_[q], 4 * sizeof(DrawVertex)) == 0) continue;
-    AddArea(areas, QuadBounds(&lastVertices_[q]));
-    AddArea(areas, QuadBounds(&vertices_[q]));
-  }
-  if (areas.size() > kMaxAreas) {
-    ClipRect all = areas.front();
-    for (const ClipRect& r : areas) all = Union(all, r);
-    areas.assign(1, all);
-  }
+  TileGrid grid;
+  auto markAll = [&grid](const Op& op, const std::vector<DrawVertex>& v) {
+    if (op.kind == Kind::Clear) grid.MarkAll();
+    const size_t unit = UnitOf(op);
+    for (size_t i = 0; i + unit <= op.vertexCount; i += unit) grid.Mark(BoundsOf(&v[op.vertexStart + i], unit));
+  };
+  auto compare = [&](const Op& now, const Op& before) {
+    if (now.vertexCount != before.vertexCount || now.first != before.first) {
+      // A group that grew or shrank: wherever its quads were and are.
+      markAll(now, vertices_);
+      markAll(before, lastVertices_);
+      return;
+    }
+    const size_t unit = UnitOf(now);
+    for (size_t i = 0; i + unit <= now.vertexCount; i += unit) {
+      const DrawVertex* a = &vertices_[now.vertexStart + i];
+      const DrawVertex* b = &lastVertices_[before.vertexStart + i];
+      if (std::memcmp(a, b, unit * sizeof(DrawVertex)) == 0) continue;
+      grid.Mark(BoundsOf(a, unit));
+      grid.Mark(BoundsOf(b, unit));
+    }
+  };
+  // The draws both frames begin and end with are matched; what lies between was added or
+  // removed.
+  const size_t n = ops_.size(), m = lastOps_.size();
+  size_t head = 0;
+  while (head < n && head < m && ops_[head].SameDraw(lastOps_[head])) ++head;
+  size_t tail = 0;
+  while (tail < n - head && tail < m - head && ops_[n - 1 - tail].SameDraw(lastOps_[m - 1 - tail])) ++tail;
+  for (size_t i = 0; i < head; ++i) compare(ops_[i], lastOps_[i]);
+  for (size_t i = 0; i < tail; ++i) compare(ops_[n - 1 - i], lastOps_[m - 1 - i]);
+  for (size_t i = head; i < n - tail; ++i) markAll(ops_[i], vertices_);
+  for (size_t i = head; i < m - tail; ++i) markAll(lastOps_[i], lastVertices_);
+  if (grid.All()) return std::nullopt;
+  std::vector<ClipRect> areas = grid.Rectangles();
+  if (areas.size() > kMaxAreas) areas = grid.Bands();
   float covered = 0;
   for (const ClipRect& r : areas) covered += Area(r);
   if (covered > kFullShare * kScreenArea) return std::nullopt;
   return areas;
 }
 
+void FrameSkipDevice::Verify(const std::vector<ClipRect>& areas) {
+  std::vector<uint32_t> partial, full;
+  if (!inner_.ReadPixels(partial)) return;
+  for (const Op& op : ops_) Replay(op);
+  if (!inner_.ReadPixels(full) || full.size() != partial.size()) return;
+  ++verified_;
+  for (size_t i = 0; i < full.size(); ++i) {
+    if (full[i] == partial[i]) continue;
+    ++differing_;
+    std::fprintf(stderr,
+                 "partial frame %llu differs from the full frame at %zu,%zu: %08X, not %08X (%zu areas)\n",
+                 static_cast<unsigned long long>(frames_), i % kScreenWidth, i / kScreenWidth, partial[i],
+                 full[i], areas.size());
+    break;
+  }
+}
+
+PresentCounters FrameSkipDevice::Counters() const {
+  PresentCounters c = inner_.Counters();
+  c.frames = frames_;
+  return c;
+}
+
 void FrameSkipDevice::EndFrame() {
+  ++frames_;
   if (!live_ && SameAsLast()) {
     ++skipped_;
   } else if (!live_) {
     if (const auto areas = ChangedAreas()) {
-      // The frame target holds the last frame: redraw the whole frame, clipped to each area.
-      for (const ClipRect& area : *areas) {
-        inner_.SetClip(&area);
-        for (const Op& op : ops_) Replay(op);
-      }
+      // The frame target holds the last frame: the frame is drawn again inside each area.
+      for (const ClipRect& area : *areas) ReplayInside(area);
       inner_.SetClip(nullptr);
+      if (verify_) Verify(*areas);
       ++partial_;
+      inner_.EndFrameWithDamage(*areas);
     } else {
       GoLive();
+      inner_.EndFrame();
     }
     live_ = true;
-    inner_.EndFrame();
   } else {
     inner_.EndFrame();
   }
@@ -201,17 +377,37 @@ void FrameSkipDevice::DestroyTexture(TextureHandle texture) {
 
 MeshHandle FrameSkipDevice::CreateMesh(int vertexCount, int indexCount) {
   Changed();
-  return inner_.CreateMesh(vertexCount, indexCount);
+  const MeshHandle mesh = inner_.CreateMesh(vertexCount, indexCount);
+  if (mesh) {
+    MeshCopy& copy = meshes_[mesh];
+    copy.vertices.assign(static_cast<size_t>(vertexCount), DrawVertex{});
+    copy.indices.assign(static_cast<size_t>(indexCount), 0);
+  }
+  return mesh;
 }
 
 bool FrameSkipDevice::UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, int vertexCount,
                                  const uint16_t* indices, int indexCount) {
-  Changed();
-  return inner_.UpdateMesh(mesh, vertices, vertexCount, indices, indexCount);
+  auto it = meshes_.find(mesh);
+  // A mesh drawn earlier in the frame held back would be replayed with its new content.
+  const bool drawnThisFrame = std::any_of(ops_.begin(), ops_.end(), [&](const Op& op) {
+    return op.kind == Kind::Mesh && op.mesh == mesh;
+  });
+  if (it == meshes_.end() || drawnThisFrame) Changed();
+  const bool ok = inner_.UpdateMesh(mesh, vertices, vertexCount, indices, indexCount);
+  if (ok && it != meshes_.end()) {
+    MeshCopy& copy = it->second;
+    if (vertices && vertexCount > 0 && static_cast<size_t>(vertexCount) <= copy.vertices.size())
+      std::copy(vertices, vertices + vertexCount, copy.vertices.begin());
+    if (indices && indexCount > 0 && static_cast<size_t>(indexCount) <= copy.indices.size())
+      std::copy(indices, indices + indexCount, copy.indices.begin());
+  }
+  return ok;
 }
 
 void FrameSkipDevice::DestroyMesh(MeshHandle mesh) {
   Changed();
+  meshes_.erase(mesh);
   inner_.DestroyMesh(mesh);
 }
 

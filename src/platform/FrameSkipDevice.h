@@ -1,11 +1,15 @@
 // A graphics device in front of another that draws only what changed since the frame on
 // screen: the draws of a frame are held back and compared with the last frame's. An equal
-// frame is dropped, so a still screen costs nothing. A frame with the same draws in the
-// same order, of which only some quads moved or changed colour, is drawn again only inside
-// the areas those quads covered before and cover now (the frame target keeps the rest), so
-// a screen where little moves costs little. Any change to a texture or mesh, and Invalidate
-// (after an expose or a mode switch), make the next frame draw in full.
+// frame is dropped, so a still screen costs nothing. Otherwise the draws of the two frames
+// are matched in order (draws added or removed in one place are found as such); matched
+// quad draws with as many quads are compared quad by quad, other matched draws (particle
+// groups that grew or shrank) by their bounds, and unmatched draws count with their bounds.
+// What changed is gathered on a grid of 32-pixel tiles into rectangles; the frame is drawn
+// again only inside those (each rectangle gets only the quads that reach it) and only they
+// are presented. Any change to a texture, and Invalidate (after an expose or a mode switch),
+// make the next frame draw in full.
 #pragma once
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,26 +38,44 @@ class FrameSkipDevice : public RenderDevice {
   void DestroyMesh(MeshHandle mesh) override;
   bool ReadPixels(std::vector<uint32_t>& argb) override { return inner_.ReadPixels(argb); }
   void Invalidate() override;
+  int RetraceRate() const override { return inner_.RetraceRate(); }
+  PresentCounters Counters() const override;
 
   int SkippedFrames() const { return skipped_; }
   int PartialFrames() const { return partial_; }
+  // Every partial frame is read back and compared with a full redraw of the same frame; a
+  // difference is reported on standard error (a check for tests, slow).
+  void SetVerify(bool on) { verify_ = on; }
+  int VerifiedFrames() const { return verified_; }
+  int DifferingFrames() const { return differing_; }
 
  private:
-  enum class Kind { Clear, Begin, Quads };
+  enum class Kind { Clear, Begin, Quads, Mesh };
   struct Op {
     Kind kind = Kind::Clear;
     uint32_t a = 0, b = 0;  // clear colour, or texture and blend
+    MeshHandle mesh = 0;
+    int first = 0, count = 0;  // the mesh's index range
     size_t vertexStart = 0, vertexCount = 0;
-    bool operator==(const Op&) const = default;
+    // The same draw, whatever its vertices.
+    bool SameDraw(const Op& o) const {
+      return kind == o.kind && a == o.a && b == o.b && mesh == o.mesh;
+    }
+  };
+  struct MeshCopy {
+    std::vector<DrawVertex> vertices;
+    std::vector<uint16_t> indices;
   };
   void Record(const Op& op, const DrawVertex* vertices, size_t vertexCount);
   void Replay(const Op& op);
+  // Replays the frame inside one area, each quad draw cut down to the quads that reach it.
+  void ReplayInside(const ClipRect& area);
   // Sends the frame held back so far and draws the rest of it directly.
   void GoLive();
   bool SameAsLast() const;
-  // The areas to draw again, when only some quads differ from the last frame's; nothing when
-  // the frames differ in their draws or the areas would cover most of the screen.
+  // The areas to draw again; nothing when they would cover most of the screen.
   std::optional<std::vector<ClipRect>> ChangedAreas() const;
+  void Verify(const std::vector<ClipRect>& areas);
   // Something a held-back frame depends on is about to change.
   void Changed();
 
@@ -61,9 +83,15 @@ class FrameSkipDevice : public RenderDevice {
   bool live_ = true;  // draws go straight through (the first frame, and after changes)
   std::vector<Op> ops_, lastOps_;
   std::vector<DrawVertex> vertices_, lastVertices_;
+  std::vector<DrawVertex> scratch_;  // the quads of a draw that reach an area
+  std::map<MeshHandle, MeshCopy> meshes_;
   bool untrusted_ = false;  // something changed while this frame was being drawn
   int skipped_ = 0;
   int partial_ = 0;
+  uint64_t frames_ = 0;
+  bool verify_ = false;
+  int verified_ = 0;
+  int differing_ = 0;
 };
 
 }  // namespace platform

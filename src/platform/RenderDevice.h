@@ -23,6 +23,16 @@ using MeshHandle = uint32_t;
 // Largest texture side any backend accepts (GL may allow less; it then refuses too).
 constexpr int kMaxTextureSide = 8192;
 
+
+// What the device has shown so far: frames ended, frames that reached the screen (the rest
+// were equal to the one on screen), those presented only in part, and the pixels sent.
+struct PresentCounters {
+  uint64_t frames = 0;
+  uint64_t presented = 0;
+  uint64_t partial = 0;
+  uint64_t pixels = 0;
+};
+
 // A rectangle of the logical screen (pixels, y down).
 struct ClipRect {
   float left = 0, top = 0, right = 0, bottom = 0;
@@ -57,6 +67,14 @@ class RenderDevice {
                          int blend) = 0;
   // Shows the frame.
   virtual void EndFrame() = 0;
+  // Shows the frame of which only the areas changed since the last one shown; a device that
+  // cannot show part of a frame shows all of it.
+  virtual void EndFrameWithDamage(const std::vector<ClipRect>& areas) {
+    (void)areas;
+    EndFrame();
+  }
+  // The display's refresh rate when presents wait for its retrace; 0 when nothing waits.
+  virtual int RetraceRate() const { return 0; }
 
   // Vertex and 16-bit index storage kept on the device, drawn as triangle lists.
   virtual MeshHandle CreateMesh(int vertexCount, int indexCount) = 0;
@@ -73,6 +91,7 @@ class RenderDevice {
   // Limits drawing and clearing to a rectangle of the frame (null: the whole frame); the
   // rest of the frame keeps what it held.
   virtual void SetClip(const ClipRect* rect) {}
+  virtual PresentCounters Counters() const { return {}; }
 };
 
 // The device of the selected backend (platform::Get().backend).

@@ -83,7 +83,7 @@ TEST(FrameSkipDevice, TextureChangesMeshesAndInvalidationForceTheNextFrame) {
   skip.DrawQuads(q, 1, 3, 2);
   skip.EndFrame();
   EXPECT_EQ(inner.ends, 5);
-  // Frames with a particle mesh are always drawn.
+  // Frames with a mesh the skipper never saw made are always drawn.
   for (int i = 0; i < 2; ++i) {
     skip.Clear(0);
     skip.BeginFrame();
@@ -99,6 +99,12 @@ namespace {
 struct ClipRecorder : CountingDevice {
   std::vector<ClipRect> clips;
   int unclipped = 0;
+  int partialEnds = 0;
+  size_t presentedAreas = 0;
+  void EndFrameWithDamage(const std::vector<ClipRect>& areas) override {
+    ++partialEnds;
+    presentedAreas += areas.size();
+  }
   void SetClip(const ClipRect* r) override {
     if (r) {
       clips.push_back(*r);
@@ -123,7 +129,7 @@ void Frame(RenderDevice& d, const std::vector<DrawVertex>& quads) {
 }
 }  // namespace
 
-TEST(FrameSkipDevice, OnlyTheAreasOfChangedQuadsAreDrawnAgain) {
+TEST(FrameSkipDevice, OnlyTheTilesOfChangedQuadsAreDrawnAgainAndPresented) {
   ClipRecorder inner;
   FrameSkipDevice skip(inner);
   std::vector<DrawVertex> quads;
@@ -138,31 +144,91 @@ TEST(FrameSkipDevice, OnlyTheAreasOfChangedQuadsAreDrawnAgain) {
   Frame(skip, next);
   ASSERT_EQ(inner.clips.size(), 2u);
   EXPECT_EQ(skip.PartialFrames(), 1);
-  // The moved quad's old and new places make one area; the recoloured one its own.
-  EXPECT_FLOAT_EQ(inner.clips[0].left, 100);
-  EXPECT_FLOAT_EQ(inner.clips[0].right, 125);
-  EXPECT_FLOAT_EQ(inner.clips[1].left, 600);
-  EXPECT_FLOAT_EQ(inner.clips[1].bottom, 510);
+  // The moved quad's old and new places lie in one 32-pixel tile; the recoloured one spans
+  // two tiles of a row.
+  EXPECT_FLOAT_EQ(inner.clips[0].left, 96);
+  EXPECT_FLOAT_EQ(inner.clips[0].right, 128);
+  EXPECT_FLOAT_EQ(inner.clips[0].top, 96);
+  EXPECT_FLOAT_EQ(inner.clips[0].bottom, 128);
+  EXPECT_FLOAT_EQ(inner.clips[1].left, 576);
+  EXPECT_FLOAT_EQ(inner.clips[1].right, 640);
+  EXPECT_FLOAT_EQ(inner.clips[1].bottom, 512);
   EXPECT_EQ(inner.unclipped, 1);  // the clip is gone before the frame is shown
-  // The whole frame is replayed under each clip, so stacking order stays right.
+  // Each area gets one draw of only the quads that reach it, in their order: the background
+  // first, then the changed quad.
   EXPECT_EQ(inner.quadDraws, 1 + 2);
-  EXPECT_EQ(inner.ends, 2);
+  EXPECT_EQ(inner.presentedAreas, 2u);
+  EXPECT_EQ(inner.ends, 1);
+  EXPECT_EQ(inner.partialEnds, 1);
 }
 
-TEST(FrameSkipDevice, FramesThatDifferInTheirDrawsOrMostlyChangeAreDrawnInFull) {
+TEST(FrameSkipDevice, AddedDrawsAndGrownGroupsDamageTheirBoundsLargeChangesDrawInFull) {
   ClipRecorder inner;
   FrameSkipDevice skip(inner);
-  std::vector<DrawVertex> quads;
-  QuadAt(quads, 0, 0, 100);
-  Frame(skip, quads);
-  QuadAt(quads, 200, 200, 10);  // one more quad: another frame altogether
-  Frame(skip, quads);
-  EXPECT_TRUE(inner.clips.empty());
+  std::vector<DrawVertex> background, grown;
+  QuadAt(background, 0, 0, 800);
+  DrawVertex mark[4];
+  std::vector<DrawVertex> one;
+  QuadAt(one, 300, 300, 10);
+  std::copy(one.begin(), one.end(), mark);
+  auto frame = [&](bool withMark, const std::vector<DrawVertex>& group) {
+    skip.Clear(0);
+    skip.BeginFrame();
+    skip.DrawQuads(background.data(), 1, 3, 2);
+    if (withMark) skip.DrawQuads(mark, 1, 9, 2);
+    if (!group.empty()) skip.DrawQuads(group.data(), static_cast<int>(group.size() / 4), 5, 0);
+    skip.EndFrame();
+  };
+  QuadAt(grown, 40, 40, 8);
+  frame(false, grown);
+  frame(true, grown);  // a draw of another texture comes in between
+  ASSERT_EQ(inner.clips.size(), 1u);
+  EXPECT_FLOAT_EQ(inner.clips[0].left, 288);
+  EXPECT_FLOAT_EQ(inner.clips[0].right, 320);
+  QuadAt(grown, 700, 40, 8);  // the group grows by a quad far away: both places are drawn
+  frame(true, grown);
+  ASSERT_EQ(inner.clips.size(), 3u);
+  EXPECT_FLOAT_EQ(inner.clips[1].left, 32);
+  EXPECT_FLOAT_EQ(inner.clips[2].left, 672);
+  EXPECT_EQ(skip.PartialFrames(), 2);
   std::vector<DrawVertex> big;
   QuadAt(big, 0, 0, 550);  // a large picture that moves covers most of the screen
-  Frame(skip, big);
+  frame(true, big);
   for (auto& v : big) v.x += 10;
-  Frame(skip, big);
-  EXPECT_TRUE(inner.clips.empty());
-  EXPECT_EQ(skip.PartialFrames(), 0);
+  frame(true, big);
+  EXPECT_EQ(inner.clips.size(), 3u);
+  EXPECT_EQ(skip.PartialFrames(), 2);
+}
+
+TEST(FrameSkipDevice, ParticleMeshesAreComparedByTheirTriangles) {
+  ClipRecorder inner;
+  FrameSkipDevice skip(inner);
+  const MeshHandle mesh = skip.CreateMesh(8, 12);
+  std::vector<DrawVertex> v;
+  QuadAt(v, 10, 10, 4);
+  QuadAt(v, 500, 300, 4);
+  const uint16_t indices[12] = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+  std::vector<DrawVertex> background;
+  QuadAt(background, 0, 0, 800);
+  auto frame = [&](int indexCount) {
+    skip.Clear(0);
+    skip.BeginFrame();
+    skip.DrawQuads(background.data(), 1, 3, 2);
+    skip.UpdateMesh(mesh, v.data(), 8, indices, 12);
+    skip.DrawMesh(mesh, 0, indexCount, 4, 0);
+    skip.EndFrame();
+  };
+  frame(12);
+  frame(12);
+  EXPECT_EQ(skip.SkippedFrames(), 1);
+  EXPECT_EQ(inner.meshDraws, 1);
+  for (int i = 4; i < 8; ++i) v[static_cast<size_t>(i)].y += 3;  // one particle moves
+  frame(12);
+  ASSERT_EQ(inner.clips.size(), 1u);
+  EXPECT_FLOAT_EQ(inner.clips[0].left, 480);
+  EXPECT_FLOAT_EQ(inner.clips[0].top, 288);
+  EXPECT_EQ(inner.meshDraws, 2);  // drawn again inside the moved particle's tile only
+  frame(6);                       // the group shrinks to its first particle
+  ASSERT_EQ(inner.clips.size(), 3u);
+  EXPECT_EQ(skip.PartialFrames(), 2);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Letterbox.h"
 #include "platform/RenderDevice.h"
+#include "platform/sdl/GlPresent.h"
 
 struct SDL_Window;
 
@@ -32,6 +33,10 @@ class GlDevice : public RenderDevice {
   void DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandle texture,
                  int blend) override;
   void EndFrame() override;
+  void EndFrameWithDamage(const std::vector<ClipRect>& areas) override;
+  int RetraceRate() const override { return retraceRate_; }
+  void Invalidate() override { needFull_ = true; }
+  GlPresenter::Mode PresentMode() const { return presenter_.CurrentMode(); }
 
   MeshHandle CreateMesh(int vertexCount, int indexCount) override;
   bool UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, int vertexCount,
@@ -42,6 +47,7 @@ class GlDevice : public RenderDevice {
 
   bool ReadPixels(std::vector<uint32_t>& argb) override;
   void SetClip(const ClipRect* rect) override;
+  PresentCounters Counters() const override { return counters_; }
 
  private:
   struct Texture {
@@ -58,6 +64,11 @@ class GlDevice : public RenderDevice {
   bool BindFrameTarget();
   void ReleaseFrameTarget();
   void ApplyState(TextureHandle texture, int blend);
+  // A logical rectangle in frame-target pixels (rows from the bottom), widened by two pixels
+  // for the filtering of edges.
+  PixelRect TargetRect(const ClipRect& rect) const;
+  void Present(const std::vector<PixelRect>* rects);
+  void OpenPresenter();
   static void SetVertexLayout();
 
   SDL_Window* window_ = nullptr;
@@ -75,6 +86,10 @@ class GlDevice : public RenderDevice {
   std::map<MeshHandle, Mesh> meshes_;
   MeshHandle nextMesh_ = 1;
   int nextSlot_ = 0;  // the streamed buffer's next free batch slot
+  PresentCounters counters_;
+  GlPresenter presenter_;
+  bool needFull_ = true;  // the window may not hold the last frame (new, resized, exposed)
+  int retraceRate_ = 0;
 };
 
 // The process-wide GL device.

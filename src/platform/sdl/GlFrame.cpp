@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/sdl/GlDevice.h"
 #include "platform/sdl/SdlBackend.h"
@@ -27,9 +28,8 @@ DeviceError GlDevice::Open() {
     Close();
     return DeviceError::NoContext;
   }
-  // No wait for the vertical retrace.
-  SDL_GL_SetSwapInterval(0);
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+  OpenPresenter();
   program_ = BuildQuadProgram();
   if (!program_) {
     Close();
@@ -113,6 +113,7 @@ void GlDevice::Close() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (program_) glDeleteProgram(program_);
   vbo_ = ibo_ = vao_ = program_ = white_ = 0;
+  presenter_.Close();
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   context_ = nullptr;
 }
@@ -148,6 +149,7 @@ bool GlDevice::BindFrameTarget() {
     }
     targetWidth_ = box_.width;
     targetHeight_ = box_.height;
+    needFull_ = true;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
   glViewport(0, 0, targetWidth_, targetHeight_);
@@ -168,40 +170,71 @@ bool GlDevice::BeginFrame() {
   return BindFrameTarget();
 }
 
-void GlDevice::EndFrame() {
-  if (!context_ || !frameBuffer_) return;
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, drawableWidth_, drawableHeight_);
-  // Black bars only where the frame does not cover the drawable.
-  if (targetWidth_ != drawableWidth_ || targetHeight_ != drawableHeight_) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+void GlDevice::OpenPresenter() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer ? renderer : "";
+  const bool software = name.find("llvmpipe") != std::string::npos ||
+                        name.find("softpipe") != std::string::npos ||
+                        name.find("Software") != std::string::npos ||
+                        name.find("swrast") != std::string::npos;
+  presenter_.Open(software);
+  retraceRate_ = 0;
+  if (presenter_.WaitsForRetrace()) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    retraceRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                       ? mode.refresh_rate
+                       : 60;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
-  // The letterbox is measured from the top; GL counts rows from the bottom.
-  const int bottom = drawableHeight_ - box_.y - targetHeight_;
-  glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, box_.x, bottom, box_.x + targetWidth_,
-                    bottom + targetHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  SDL_GL_SwapWindow(window_);
-  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+  needFull_ = true;
 }
 
-// The clip in frame-target pixels, widened by two pixels for the filtering of edges; GL
-// counts rows from the bottom.
+void GlDevice::Present(const std::vector<PixelRect>* rects) {
+  if (!context_ || !frameBuffer_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+  // The letterbox is measured from the top; GL counts rows from the bottom.
+  const PixelRect box{box_.x, drawableHeight_ - box_.y - targetHeight_, targetWidth_, targetHeight_};
+  const bool whole = !rects || needFull_;
+  counters_.pixels += presenter_.Present(box, drawableWidth_, drawableHeight_, whole ? nullptr : rects);
+  counters_.frames++;
+  counters_.presented++;
+  if (!whole) counters_.partial++;
+  needFull_ = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+  glViewport(0, 0, targetWidth_, targetHeight_);
+}
+
+void GlDevice::EndFrame() { Present(nullptr); }
+
+void GlDevice::EndFrameWithDamage(const std::vector<ClipRect>& areas) {
+  std::vector<PixelRect> rects;
+  rects.reserve(areas.size());
+  for (const ClipRect& area : areas) {
+    const PixelRect r = TargetRect(area);
+    if (r.width > 0 && r.height > 0) rects.push_back(r);
+  }
+  Present(&rects);
+}
+
+PixelRect GlDevice::TargetRect(const ClipRect& rect) const {
+  const float sx = static_cast<float>(targetWidth_) / kLogicalWidth;
+  const float sy = static_cast<float>(targetHeight_) / kLogicalHeight;
+  const int left = std::clamp(static_cast<int>(std::floor(rect.left * sx)) - 2, 0, targetWidth_);
+  const int right = std::clamp(static_cast<int>(std::ceil(rect.right * sx)) + 2, 0, targetWidth_);
+  const int top = std::clamp(static_cast<int>(std::floor(rect.top * sy)) - 2, 0, targetHeight_);
+  const int bottom = std::clamp(static_cast<int>(std::ceil(rect.bottom * sy)) + 2, 0, targetHeight_);
+  return {left, targetHeight_ - bottom, right - left, bottom - top};
+}
+
 void GlDevice::SetClip(const ClipRect* rect) {
   if (!context_) return;
   if (!rect || targetWidth_ <= 0 || targetHeight_ <= 0) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  const float sx = static_cast<float>(targetWidth_) / kLogicalWidth;
-  const float sy = static_cast<float>(targetHeight_) / kLogicalHeight;
-  const int left = std::clamp(static_cast<int>(std::floor(rect->left * sx)) - 2, 0, targetWidth_);
-  const int right = std::clamp(static_cast<int>(std::ceil(rect->right * sx)) + 2, 0, targetWidth_);
-  const int top = std::clamp(static_cast<int>(std::floor(rect->top * sy)) - 2, 0, targetHeight_);
-  const int bottom = std::clamp(static_cast<int>(std::ceil(rect->bottom * sy)) + 2, 0, targetHeight_);
+  const PixelRect r = TargetRect(*rect);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(left, targetHeight_ - bottom, right - left, bottom - top);
+  glScissor(r.x, r.y, r.width, r.height);
 }
 
 bool GlDevice::ReadPixels(std::vector<uint32_t>& argb) {

@@ -1,0 +1,36 @@
+// The frame statistics line.
+#include "app/FrameStats.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "framework/Process.h"
+#include "platform/Platform.h"
+#include "platform/RenderDevice.h"
+
+namespace app {
+
+namespace {
+bool g_on = false;
+uint32_t g_lastLine = 0;
+}  // namespace
+
+void EnableFrameStats(bool on) { g_on = on; }
+
+void ReportFrameStats() {
+  if (!g_on) return;
+  const uint32_t now = platform::SystemClock().Milliseconds();
+  if (g_lastLine != 0 && now - g_lastLine < 1000) return;
+  g_lastLine = now;
+  // The CPU time of every thread of the process (the GL driver's own threads included).
+  const double cpuMs = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+  const platform::PresentCounters c = platform::GraphicsDevice().Counters();
+  std::fprintf(stderr,
+               "frame-stats ms=%u ticks=%d frames=%llu presented=%llu partial=%llu pixels=%llu "
+               "cpu_ms=%.1f\n",
+               now, GetTicks(), static_cast<unsigned long long>(c.frames),
+               static_cast<unsigned long long>(c.presented), static_cast<unsigned long long>(c.partial),
+               static_cast<unsigned long long>(c.pixels), cpuMs);
+}
+
+}  // namespace app
