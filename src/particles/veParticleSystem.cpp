@@ -139,7 +139,8 @@ void veParticleSystem::WriteMesh() {
     q[3] = QuadVertex{x + c, y + s, kParticleZ, colour, 1.0f, 1.0f};
     next[gi] += 1;
   }
-  mesh_->UnlockVertices();
+  // Only the quads of live particles are drawn.
+  mesh_->UnlockFirstVertices(first * 4);
 }
 
 // [drawing] -----------------------------------------------------------------------------------

@@ -10,12 +10,30 @@
 namespace {
 
 constexpr uint32_t kColourKey = 0xFF000000u;  // opaque black
+// Pictures from files of at least this many pixels (256 x 256) keep no copy after upload:
+// backgrounds and large sheets are drawn, almost never read.
+constexpr size_t kKeepPixelsBelow = 256 * 256;
 
-bool DecodeFile(const std::string& bytes, platform::ImageData& image) {
-  std::string error;
-  if (IsDdsFile(bytes)) return DecodeDds(bytes, image, error);
-  return platform::DecodeImage(bytes, image, error);
+bool LoadPixels(const std::string& fileName, bool colourKey, platform::ImageData& image, int& error) {
+  const std::optional<std::string> bytes = platform::fs::ReadFile(fileName);
+  if (!bytes) {
+    error = kTextureFileMissing;
+    return false;
+  }
+  std::string reason;
+  const bool decoded = IsDdsFile(*bytes) ? DecodeDds(*bytes, image, reason) : platform::DecodeImage(*bytes, image, reason);
+  if (!decoded) {
+    error = kTextureBadImage;
+    return false;
+  }
+  if (colourKey) {
+    for (uint32_t& p : image.argb) {
+      if (p == kColourKey) p = 0;
+    }
+  }
+  return true;
 }
+
 
 }  // namespace
 
@@ -45,17 +63,14 @@ int CTextureBank::LoadTextureFile(const std::string& fileName, bool colourKey, i
   imageWidth = 0;
   imageHeight = 0;
   if (byName_.count(fileName)) return kTextureOk;
-  const std::optional<std::string> bytes = platform::fs::ReadFile(fileName);
-  if (!bytes) return kTextureFileMissing;
   platform::ImageData image;
-  if (!DecodeFile(*bytes, image)) return kTextureBadImage;
-  if (colourKey) {
-    for (uint32_t& p : image.argb) {
-      if (p == kColourKey) p = 0;
-    }
-  }
-  const CTextureEntry* entry = AddEntry(fileName, image);
+  int error = kTextureOk;
+  if (!LoadPixels(fileName, colourKey, image, error)) return error;
+  CTextureEntry* entry = AddEntry(fileName, image);
   if (!entry) return kTextureDeviceFailed;
+  entry->fromFile = true;
+  entry->colourKey = colourKey;
+  if (entry->pixels.size() >= kKeepPixelsBelow) std::vector<uint32_t>().swap(entry->pixels);
   imageWidth = entry->imageWidth;
   imageHeight = entry->imageHeight;
   return kTextureOk;
@@ -96,8 +111,19 @@ void CTextureBank::ReleaseTexture(const std::string& name) {
   delete entry;
 }
 
+bool CTextureBank::RestorePixels(CTextureEntry& entry) {
+  platform::ImageData image;
+  int error = kTextureOk;
+  if (!LoadPixels(entry.name, entry.colourKey, image, error) || image.width != entry.textureWidth ||
+      image.height != entry.textureHeight)
+    return false;
+  entry.pixels = std::move(image.argb);
+  return true;
+}
+
 uint32_t* CTextureBank::LockTopLevel(CTextureEntry* entry) {
   if (!entry || entry->locked) return nullptr;
+  if (entry->pixels.empty() && (!entry->fromFile || !RestorePixels(*entry))) return nullptr;
   entry->locked = true;
   return entry->pixels.data();
 }

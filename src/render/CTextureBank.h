@@ -1,6 +1,7 @@
 // The texture bank: every texture of the program, found by name, created from image files or
-// blank, with a pixel copy of each texture's top level (so pixels can be read and composed),
-// and small ids for particle textures.
+// blank, with a pixel copy of each texture's top level (so pixels can be read and composed;
+// large pictures from files get theirs back from the file when first locked), and small ids
+// for particle textures.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -18,7 +19,11 @@ struct CTextureEntry {
   int imageHeight = 0;
   int textureWidth = 1;
   int textureHeight = 1;
+  // Large pictures from files keep no copy once on the device (empty until locked: then
+  // read again from the file and kept).
   std::vector<uint32_t> pixels;
+  bool fromFile = false;
+  bool colourKey = false;
   bool locked = false;
   CTextureEntry* next = nullptr;
 };
@@ -66,6 +71,8 @@ class CTextureBank {
 
  private:
   CTextureEntry* AddEntry(const std::string& name, platform::ImageData& image);
+  // Reads the pixels of a large picture from its file again; false when it cannot.
+  bool RestorePixels(CTextureEntry& entry);
   void Unlink(CTextureEntry* entry);
 
   CTextureEntry* entries_ = nullptr;

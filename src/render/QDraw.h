@@ -81,6 +81,12 @@ class RenderMesh {
   // Writable storage; the content is sent to the device on the next Draw after Unlock.
   virtual QuadVertex* LockVertices() = 0;
   virtual void UnlockVertices() = 0;
+  // Like UnlockVertices when only the first count vertices changed and are drawn: only
+  // those are sent to the device.
+  virtual void UnlockFirstVertices(int count) {
+    (void)count;
+    UnlockVertices();
+  }
   virtual uint16_t* LockIndices() = 0;
   virtual void UnlockIndices() = 0;
   // Draws indexCount indices (whole triangles) from firstIndex with a texture of the bank

@@ -1,5 +1,6 @@
 // The particle manager's mesh: vertex and index storage kept in memory, sent to the device
 // when changed, drawn in ranges between the renderer's quad batches.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ class DeviceMesh : public RenderMesh {
       : handle_(handle),
         generation_(DeviceGeneration()),
         vertices_(static_cast<size_t>(vertexCount)),
-        indices_(static_cast<size_t>(indexCount)) {}
+        indices_(static_cast<size_t>(indexCount)),
+        changedVertices_(vertexCount) {}
   ~DeviceMesh() override {
     if (generation_ == DeviceGeneration()) platform::GraphicsDevice().DestroyMesh(handle_);
   }
@@ -26,19 +28,24 @@ class DeviceMesh : public RenderMesh {
   int VertexCount() const override { return static_cast<int>(vertices_.size()); }
   int IndexCount() const override { return static_cast<int>(indices_.size()); }
   QuadVertex* LockVertices() override { return vertices_.data(); }
-  void UnlockVertices() override { dirty_ = true; }
+  void UnlockVertices() override { changedVertices_ = VertexCount(); }
+  void UnlockFirstVertices(int count) override {
+    changedVertices_ = std::max(changedVertices_, std::clamp(count, 0, VertexCount()));
+  }
   uint16_t* LockIndices() override { return indices_.data(); }
-  void UnlockIndices() override { dirty_ = true; }
+  void UnlockIndices() override { indicesChanged_ = true; }
 
   void Draw(int firstIndex, int indexCount, const CTextureEntry* texture, int blend) override {
     if (!SceneOpen() || generation_ != DeviceGeneration() || firstIndex < 0 || indexCount <= 0 ||
         static_cast<size_t>(firstIndex) + static_cast<size_t>(indexCount) > indices_.size())
       return;
     platform::RenderDevice& device = platform::GraphicsDevice();
-    if (dirty_) {
+    if (changedVertices_ > 0 || indicesChanged_) {
       device.UpdateMesh(handle_, reinterpret_cast<const platform::DrawVertex*>(vertices_.data()),
-                        VertexCount(), indices_.data(), IndexCount());
-      dirty_ = false;
+                        changedVertices_, indicesChanged_ ? indices_.data() : nullptr,
+                        indicesChanged_ ? IndexCount() : 0);
+      changedVertices_ = 0;
+      indicesChanged_ = false;
     }
     FlushForMesh();
     device.DrawMesh(handle_, firstIndex, indexCount, texture ? texture->texture : 0, blend);
@@ -47,9 +54,10 @@ class DeviceMesh : public RenderMesh {
  private:
   platform::MeshHandle handle_ = 0;
   int generation_ = 0;
-  bool dirty_ = true;
   std::vector<QuadVertex> vertices_;
   std::vector<uint16_t> indices_;
+  int changedVertices_ = 0;  // the first vertices to send before the next draw
+  bool indicesChanged_ = true;
 };
 
 }  // namespace

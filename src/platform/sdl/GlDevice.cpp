@@ -69,21 +69,17 @@ void GlDevice::DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandl
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   ApplyState(texture, blend);
-  constexpr GLsizeiptr kSlotBytes = kBatchQuads * 4 * sizeof(DrawVertex);
   for (int first = 0; first < quadCount; first += kBatchQuads) {
     const int count = std::min(kBatchQuads, quadCount - first);
-    // Each batch takes the next 4000-vertex slot of the buffer, so a draw never waits for
-    // the one before; only when every slot was used is the buffer orphaned, once.
-    if (nextSlot_ == kRingSlots) {
-      glBufferData(GL_ARRAY_BUFFER, kRingSlots * kSlotBytes, nullptr, GL_STREAM_DRAW);
-      nextSlot_ = 0;
-    }
-    const int slot = nextSlot_++;
-    glBufferSubData(GL_ARRAY_BUFFER, slot * kSlotBytes,
-                    static_cast<GLsizeiptr>(count) * 4 * sizeof(DrawVertex),
+    // Batches are packed one after the other by their size; at the end of the buffer the
+    // next one starts again at the front, by then long drawn. The buffer keeps its storage:
+    // nothing is allocated or cleared while drawing.
+    if (nextQuad_ + count > kRingQuads) nextQuad_ = 0;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(nextQuad_) * 4 * static_cast<GLintptr>(sizeof(DrawVertex)),
+                    static_cast<GLsizeiptr>(count) * 4 * static_cast<GLsizeiptr>(sizeof(DrawVertex)),
                     vertices + static_cast<size_t>(first) * 4);
-    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr,
-                             slot * kBatchQuads * 4);
+    glDrawElementsBaseVertex(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr, nextQuad_ * 4);
+    nextQuad_ += count;
   }
 }
 

@@ -17,8 +17,8 @@ namespace platform::sdl {
 
 class GlDevice : public RenderDevice {
  public:
-  // Batch slots of the streamed vertex buffer (each 1000 quads).
-  static constexpr int kRingSlots = 32;
+  // Quads the streamed vertex buffer holds (3 MB): several frames' batches.
+  static constexpr int kRingQuads = 32000;
   DeviceError Open() override;
   void Close() override;
   bool IsOpen() const override { return context_ != nullptr; }
@@ -85,7 +85,7 @@ class GlDevice : public RenderDevice {
   std::map<TextureHandle, Texture> textures_;
   std::map<MeshHandle, Mesh> meshes_;
   MeshHandle nextMesh_ = 1;
-  int nextSlot_ = 0;  // the streamed buffer's next free batch slot
+  int nextQuad_ = 0;  // where the next batch goes in the streamed buffer
   PresentCounters counters_;
   GlPresenter presenter_;
   bool needFull_ = true;  // the window may not hold the last frame (new, resized, exposed)

@@ -15,7 +15,7 @@ namespace platform::sdl {
 
 namespace {
 constexpr int kBatchQuads = 1000;
-constexpr int kRingSlots = GlDevice::kRingSlots;
+constexpr int kRingQuads = GlDevice::kRingQuads;
 }
 
 DeviceError GlDevice::Open() {
@@ -55,9 +55,8 @@ bool GlDevice::CreateBuffers() {
   glBindVertexArray(vao_);
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, kRingSlots * kBatchQuads * 4 * sizeof(DrawVertex), nullptr,
-               GL_STREAM_DRAW);
-  nextSlot_ = 0;
+  glBufferData(GL_ARRAY_BUFFER, kRingQuads * 4 * sizeof(DrawVertex), nullptr, GL_STREAM_DRAW);
+  nextQuad_ = 0;
   SetVertexLayout();
   // The shared index buffer: 0, 1, 2, 2, 3, 0 for each quad, plus 4 per quad.
   std::vector<uint16_t> indices(kBatchQuads * 6);
@@ -128,8 +127,10 @@ void GlDevice::ReleaseFrameTarget() {
 bool GlDevice::BindFrameTarget() {
   // The size the window really has, asked every frame: SDL's idea of it can be wrong after a
   // full-screen switch that the system did not grant.
+  const int lastWidth = drawableWidth_, lastHeight = drawableHeight_;
   SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
   RealWindowSize(window_, drawableWidth_, drawableHeight_);
+  if (drawableWidth_ != lastWidth || drawableHeight_ != lastHeight) needFull_ = true;
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_);
   if (!frameBuffer_ || box_.width != targetWidth_ || box_.height != targetHeight_) {
     ReleaseFrameTarget();

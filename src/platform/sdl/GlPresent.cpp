@@ -109,12 +109,12 @@ uint64_t GlPresenter::Present(const PixelRect& box, int drawableWidth, int drawa
   const uint64_t whole = static_cast<uint64_t>(drawableWidth) * static_cast<uint64_t>(drawableHeight);
   switch (mode_) {
     case Mode::CopySubBuffer: {
-      // The back buffer is never swapped, so it keeps the whole last frame: only the changed
-      // rectangles need to reach it and the screen.
+      // A whole frame is swapped (the window system learns of new sizes that way); a part
+      // is copied from the back buffer to the screen, which keeps everything else it shows.
       auto* display = static_cast<Display*>(glxDisplay_);
       if (!rects) {
         CopyAll(box, drawableWidth, drawableHeight);
-        glXCopySubBufferMESA(display, glxDrawable_, 0, 0, drawableWidth, drawableHeight);
+        SDL_GL_SwapWindow(NativeWindow());
         return whole;
       }
       CopyRects(box, *rects);
