@@ -33,8 +33,9 @@ StoreInfoPannel::StoreInfoPannel(int32_t layer, int32_t coins) {
   caption_.SetAlignment(kAlignTopLeft);
   caption_.SetPosition(182, 29);
   caption_.SetText(Localise("TOKEN_STORE_COINS"));
+  // The count ends left of the coin, inside the sign's slot, where the coin does not cover it.
   count_.SetAlignment(kAlignTopRight);
-  count_.SetPosition(306, 29);
+  count_.SetPosition(289, 29);
   Show(coins);
 }
 

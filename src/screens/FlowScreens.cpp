@@ -1,8 +1,9 @@
-// The makers of the flow's screens. Screens this build does not have yet (the map, the store)
-// stand in with an actor that answers at once, as if closed ("continue").
+// The makers of the flow's screens.
 #include "screens/FlowScreens.h"
 
 #include "framework/Actor.h"
+#include "progress/CMap.h"
+#include "progress/StoreScreen.h"
 #include "scene/Pictures.h"
 #include "screens/AskScreen.h"
 #include "screens/AskScreen2.h"
@@ -13,20 +14,6 @@
 #include "screens/UserName.h"
 
 namespace {
-
-// Answers its parent on its first tick and goes.
-class AnswerAtOnce : public Actor {
- public:
-  AnswerAtOnce(int32_t v1, int32_t v2, int32_t v3) : v1_(v1), v2_(v2), v3_(v3) {}
-  void Update() override {
-    if (IsDead()) return;
-    Notify(v1_, v2_, v3_);
-    Kill();
-  }
-
- private:
-  int32_t v1_, v2_, v3_;
-};
 
 FlowScreenMakers DefaultMakers() {
   FlowScreenMakers m;
@@ -42,8 +29,8 @@ FlowScreenMakers DefaultMakers() {
   // The players' screen opens on entering a name by itself when nobody has played yet.
   m.players = [](bool) -> Actor* { return new UserName(); };
   m.help = [](int32_t context) -> Actor* { return new Help(context); };
-  m.map = []() -> Actor* { return new AnswerAtOnce(0, 0, 0); };
-  m.store = [](int32_t) -> Actor* { return new AnswerAtOnce(0, 0, 0); };
+  m.map = []() -> Actor* { return new CMap(false); };
+  m.store = [](int32_t layer) -> Actor* { return new StoreScreen(layer); };
   return m;
 }
 

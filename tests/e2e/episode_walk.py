@@ -6,8 +6,9 @@ store once to buy a bottle level and the top hat (then worn by the bird in play)
 the animated map and takes the magpie's "next stage". At the end the player's record in
 the users file must hold the coins, the bottle, the hat, the medals earned and episode 2.
 
-usage: episode_walk.py VELLOMIR DATA_DIR [LINES_OUT]
-LINES_OUT receives every line sent, to replay the walk in a window (screenshots)."""
+usage: episode_walk.py VELLOMIR DATA_DIR [SHOTS_DIR]
+With SHOTS_DIR the program runs in a window (under Xvfb, in real time) and writes a screenshot
+of every screen on the way there."""
 import json
 import os
 import re
@@ -17,7 +18,7 @@ import sys
 import tempfile
 
 GAME, DATA = sys.argv[1], sys.argv[2]
-LINES_OUT = sys.argv[3] if len(sys.argv) > 3 else None
+SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
 
 # Centres of the buttons and goods.
 STATS_NEXT, STATS_STORE = (564, 509), (280, 520)
@@ -29,15 +30,24 @@ COLOURS = range(0, 8)
 
 class Driver:
     def __init__(self, user):
-        self.sent = []
+        self.shots = {}
+        mode = ["--no-sound"] if SHOTS else ["--headless"]
         self.proc = subprocess.Popen(
-            [GAME, "--headless", "--data", DATA, "--user-dir", user, "--level", "1-1",
+            [GAME, *mode, "--data", DATA, "--user-dir", user, "--level", "1-1",
              "--seed", "5", "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
     def send(self, *lines):
-        self.sent += lines
-        self.proc.stdin.write("".join(l + "\n" for l in lines))
+        out = []
+        for line in lines:
+            if line.startswith("# shot "):
+                if not SHOTS:
+                    continue
+                name = line[len("# shot "):]
+                self.shots[name] = self.shots.get(name, 0) + 1
+                line = f"screenshot {os.path.join(SHOTS, name)}_{self.shots[name]}.png"
+            out.append(line)
+        self.proc.stdin.write("".join(l + "\n" for l in out))
         self.proc.stdin.flush()
 
     def read_json(self):
@@ -144,8 +154,9 @@ def main():
                 continue
             if state["state"] == "GS_Selecting" and not any(
                     k in progress for k in ("stats", "store", "map", "soroka")):
-                if store_visits and progress["bird"][0] == str(HAT):
+                if store_visits and progress["bird"][0] == str(HAT) and not hat_on_bird:
                     hat_on_bird = True
+                    d.send("# shot hat_in_play")
                 move = choose(d.field())
                 if move is None:
                     progress, state = d.look("ticks 20")
@@ -202,9 +213,6 @@ def main():
             sys.exit(f"episode_walk: the walk did not reach episode 2: {state} {progress}")
         coins = int(progress["money"][0])
         d.finish()
-        if LINES_OUT:
-            with open(LINES_OUT, "w") as f:
-                f.write("\n".join(d.sent + ["quit"]) + "\n")
 
         record = users_record(user)
         problems = []

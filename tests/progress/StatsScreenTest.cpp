@@ -8,6 +8,8 @@
 #include "game/hud/Timers.h"
 #include "progress/ObjMedal.h"
 #include "progress/StatsScreen.h"
+#include "progress/StoreGoods.h"
+#include "progress/StoreScreen.h"
 #include "ui/Button.h"
 
 namespace {
@@ -71,6 +73,33 @@ TEST_F(StatsScreenTest, ShortTimeStopsTheClockAndButtonsWaitForTheFade) {
   Ticks(30);
   ASSERT_EQ(answers->messages.size(), 1u);
   EXPECT_EQ(answers->messages[0], StatsScreen::kNextLevel);
+}
+
+}  // namespace
+
+namespace {
+
+// The store over a running game (from the menu bar or between levels) pays from the game's
+// coin counter; coins spent are not taken from this level's coins.
+TEST_F(StatsScreenTest, TheStoreOverAGamePaysFromItsCoinCounter) {
+  Start(5);
+  Config().wearPrices = {15, 15, 15, 10, 10, 10, 5, 5, 5};
+  game().Gold().Add(20);
+  Ticks(200);
+  const int32_t coins = game().Gold().Value();
+  const int32_t levelCoins = game().Gold().CoinsThisLevel();
+  auto* store = new StoreScreen(500);
+  store->SetParent(new gametest::MessageLog(), 13);
+  EXPECT_EQ(store->Visit().Coins(), coins);
+  store->OnNotify(StoreScreen::kChildWear, 6, WearSlot::kPutOn, 0);
+  store->Apply();
+  Ticks(200);
+  EXPECT_EQ(game().Gold().Value(), coins - 5);
+  EXPECT_EQ(Config().player.money, coins - 5);
+  EXPECT_EQ(game().Gold().CoinsThisLevel(), levelCoins);
+  EXPECT_EQ(Config().player.wornItems[2], 6);
+  game().Gun().RereadWornItems();
+  EXPECT_EQ(game().Gun().WornItem(2), 6) << "drawn on the bird";
 }
 
 }  // namespace
