@@ -213,6 +213,13 @@ int InitAfterWindow() {
     // The game screen continues a saved game by itself; say so when there is none.
     if (g_options.continueGame && Config().player.gameSession == 0)
       std::fprintf(stderr, "vellomir: no game to continue for this player; a new game starts\n");
+    // Past the title, its loading steps have not read the particle textures (8) and the
+    // effect files (9) that bursts, hits and the level's own effect need; the pictures load
+    // on first use.
+    if (shortcut) {
+      PreloadPictures(8);
+      PreloadPictures(9);
+    }
     InstallBonusLevel();
     CreateDispatcher(shortcut ? FlowStart::Game : FlowStart::Logos);
     g_notices = new NoticeBoard();

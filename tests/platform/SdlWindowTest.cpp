@@ -100,6 +100,16 @@ TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
   services.keyboard->Close();
 }
 
+// The X server applies size changes in its own time (slowly on a busy machine): the size the
+// window settles on within a second, or the last one seen.
+void SettledSize(SDL_Window* native, int wantW, int wantH, int& w, int& h) {
+  for (int tries = 0; tries < 100; ++tries) {
+    SDL_PumpEvents();
+    if (sdl::RealWindowSize(native, w, h) && w == wantW && h == wantH) return;
+    SDL_Delay(10);
+  }
+}
+
 // A full-screen switch counts only when the window really took the desktop's size (on an X
 // server without a window manager it does not): else the game stays in its window.
 TEST_F(SdlLiveWindowTest, FullscreenIsGrantedOrTheWindowStaysAsItWas) {
@@ -111,7 +121,11 @@ TEST_F(SdlLiveWindowTest, FullscreenIsGrantedOrTheWindowStaysAsItWas) {
   const bool granted = services.window->SetFullscreen(true);
   EXPECT_EQ(services.window->IsFullscreen(), granted);
   int w = 0, h = 0;
-  ASSERT_TRUE(sdl::RealWindowSize(native, w, h));
+  if (granted) {
+    SettledSize(native, desktop.w, desktop.h, w, h);
+  } else {
+    SettledSize(native, windowedW, windowedH, w, h);
+  }
   if (granted) {
     EXPECT_EQ(w, desktop.w);
     EXPECT_EQ(h, desktop.h);
@@ -122,7 +136,7 @@ TEST_F(SdlLiveWindowTest, FullscreenIsGrantedOrTheWindowStaysAsItWas) {
   }
   EXPECT_TRUE(services.window->SetFullscreen(false));
   EXPECT_FALSE(services.window->IsFullscreen());
-  ASSERT_TRUE(sdl::RealWindowSize(native, w, h));
+  SettledSize(native, windowedW, windowedH, w, h);
   EXPECT_EQ(w, windowedW);
   EXPECT_EQ(h, windowedH);
 
