@@ -21,17 +21,13 @@ for f in bin/vellomir share/vellomir/vm_game.ini share/applications/$app.desktop
          share/metainfo/$app.metainfo.xml share/man/man6/vellomir.6.gz \
          share/icons/hicolor/scalable/apps/$app.svg share/doc/vellomir/copyright \
          share/doc/vellomir/fonts/fonts-comfortaa.copyright share/metainfo/$app/level.png \
-         share/metainfo/$app/burst.png; do
+         share/metainfo/$app/burst.png share/metainfo/$app/map.png; do
   [ -s "$p/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
   icon="$p/share/icons/hicolor/${size}x${size}/apps/$app.png"
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $size is wrong"
 done
-# The map's screenshot needs the main menu's map button to open the map.
-if [ -n "${VM_REQUIRE_MAP_SHOT:-}" ]; then
-  [ -s "$p/share/metainfo/$app/map.png" ] || fail "not installed: the map's screenshot"
-fi
 [ ! -e "$p/share/vellomir/icons" ] || fail "the icons were copied into the data folder too"
 
 # Only the installed copy's data may be used: the build tree's is hidden where we can.
