@@ -2,6 +2,7 @@
 #include "progress/MapConfig.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "config/FileSelection.h"
@@ -50,8 +51,10 @@ bool LoadMapConfig(MapConfig& config) {
       const int32_t x = ReadInt(s, "textx", 0);
       const int32_t y = ReadInt(s, "texty", 0);
       for (int32_t j = 0; j < lines && config.lines.size() < kMaxMapLines; ++j) {
+        // A block placed at the very end of the integers keeps its lines there.
+        const int64_t lineY = std::min<int64_t>(static_cast<int64_t>(y) + int64_t{kMapLineSpacing} * j, INT32_MAX);
         config.lines.push_back(
-            {x, y + kMapLineSpacing * j, ReadText(s, FormatText("textstring%d", j), "")});
+            {x, static_cast<int32_t>(lineY), ReadText(s, FormatText("textstring%d", j), "")});
       }
     }
     config.CastleX = ReadInt("Map", "CastleX", 0);
@@ -67,8 +70,9 @@ ArrowPlace ArrowBetween(const MapZone& own, const MapZone& connected, int32_t de
   ArrowPlace a;
   a.x = static_cast<int32_t>((d * connected.FlagX + (100.0 - d) * own.FlagX) / 100.0);
   a.y = static_cast<int32_t>((d * connected.FlagY + (100.0 - d) * own.FlagY) / 100.0);
-  const double dy = own.FlagY - connected.FlagY;
-  const double dx = own.FlagX - connected.FlagX;
+  // In doubles: a damaged file may put flags at opposite ends of the integers.
+  const double dy = static_cast<double>(own.FlagY) - connected.FlagY;
+  const double dx = static_cast<double>(own.FlagX) - connected.FlagX;
   const double length = std::sqrt(dx * dx + dy * dy);
   // Two zones on one point have no direction: the arrow keeps its drawn one.
   double angle = length > 0.0 ? std::asin(dy / length) : 0.0;

@@ -57,6 +57,15 @@ TEST_F(MapTest, TheMapFileGivesZonesCaptionsAndTheCastle) {
   EXPECT_EQ(SettingsFile(), UserPath(kMainSettingsFile)) << "the main file is selected again";
 }
 
+TEST_F(MapTest, CaptionLinesAtTheEndOfTheIntegersStayThere) {
+  WriteUser("vm_map.ini", "[Map]\ncountText=1\n[Text-0]\ntextlines=2\ntexty=2147483640\n");
+  MapConfig config;
+  EXPECT_TRUE(LoadMapConfig(config));
+  ASSERT_EQ(config.lines.size(), 2u);
+  EXPECT_EQ(config.lines[0].y, 2147483640);
+  EXPECT_EQ(config.lines[1].y, INT32_MAX);
+}
+
 TEST_F(MapTest, TheArrowSitsOnTheWayAndPointsAlongIt) {
   MapZone own, next;
   own.FlagX = 100;
@@ -77,6 +86,11 @@ TEST_F(MapTest, TheArrowSitsOnTheWayAndPointsAlongIt) {
   EXPECT_NEAR(ArrowBetween(own, next, 50).angle, 3.1415927f + 3.1415927f / 4, 1e-5);
   // One point for both zones: no direction, no NaN.
   EXPECT_EQ(ArrowBetween(own, own, 50).angle, 0.0f);
+  // Flags at opposite ends of the integers (a damaged file): straight down, no overflow.
+  own.FlagX = next.FlagX = 260;
+  own.FlagY = INT32_MIN;
+  next.FlagY = INT32_MAX;
+  EXPECT_NEAR(ArrowBetween(own, next, 50).angle, -3.1415927f / 2, 1e-5);
 }
 
 TEST_F(MapTest, FirstEpisodeShowsTheMarkerAndRedFlagsAhead) {
