@@ -1,6 +1,7 @@
 // The simulation: emission with intervals, cycles and bursts, the birth of a particle, and
 // the step of a particle along its curves.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -30,8 +31,12 @@ float Variation(float v, int32_t percent) {
 
 // (random mod limit) whole degrees, 0 when the limit is 0 or less.
 float RandomAngle(float limitDegrees) {
-  const int32_t limit = static_cast<int32_t>(limitDegrees);
-  return limit > 0 ? static_cast<float>(ParticleRand() % limit) * kDegree : 0.0f;
+  // Below one degree (or not a number) there is nothing to draw from; an effect file may
+  // also give more degrees than an integer holds.
+  if (!(limitDegrees >= 1.0f)) return 0.0f;
+  const int32_t limit =
+      limitDegrees < 2147483520.0f ? static_cast<int32_t>(limitDegrees) : INT32_MAX;
+  return static_cast<float>(ParticleRand() % limit) * kDegree;
 }
 
 // The point (x, y, 0) turned by roll, then pitch, then yaw; the first two coordinates kept.

@@ -76,12 +76,33 @@ bool JpegHuffmanTablesFit(const std::string& bytes) {
   }
   return true;
 }
+
+// The PNG decoder grows its buffer to every data chunk's stated length before it reads the
+// chunk, so a few bytes claiming a chunk of gigabytes allocate them. A chunk that does not
+// fit in the file (length, type, data and check sum) refuses it.
+bool PngChunksFit(const std::string& bytes) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.compare(0, 8, kSignature, 8) != 0) return true;  // not a PNG
+  size_t pos = 8;
+  while (pos + 8 <= bytes.size()) {
+    const auto b = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(bytes[pos + i])); };
+    const size_t length = b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+    if (length > bytes.size() - pos - 8 || bytes.size() - pos - 8 - length < 4) return false;
+    if (bytes.compare(pos + 4, 4, "IEND") == 0) return true;
+    pos += 12 + length;
+  }
+  return true;
+}
 }  // namespace
 
 bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
   out = ImageData{};
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "empty or oversized file";
+    return false;
+  }
+  if (!PngChunksFit(bytes)) {
+    error = "PNG chunk longer than the file";
     return false;
   }
   if (!JpegHuffmanTablesFit(bytes)) {

@@ -188,3 +188,10 @@ TEST_F(ParticleTest, AnEmissionOfBillionsFillsThePoolAndNoMore) {
   sprite.LoadFX("flood.fx");
   EXPECT_EQ(BirthsPerStep(2, 0.05f), (std::vector<int>{kParticlePoolSize, 0}));
 }
+
+TEST_F(ParticleTest, AnAngleBeyondTheIntegersStillEmits) {
+  WriteEffect("wide.fx", PlainEmitter("EmitInterval 9 ScatterAngle 1e39 1e39"));
+  FXSprite sprite;
+  sprite.LoadFX("wide.fx");
+  EXPECT_EQ(BirthsPerStep(1, 0.05f), (std::vector<int>{1}));
+}

@@ -62,6 +62,18 @@ TEST(ImageTest, SoundJpegAndPngFilesStillDecode) {
   EXPECT_NE(error, "damaged JPEG Huffman table");
 }
 
+TEST(ImageTest, APngChunkLongerThanItsFileIsRefusedBeforeAnythingIsAllocated) {
+  platform::ImageData image;
+  std::string error;
+  // A 5 x 5 picture whose data chunk claims 2 GB (found by the fuzzer).
+  EXPECT_FALSE(platform::DecodeImage(CorpusFile("regress-png-chunk-claims-gigabytes.png"), image, error));
+  EXPECT_EQ(error, "PNG chunk longer than the file");
+  // The same picture cut inside its data.
+  const std::string png = CorpusFile("small.png");
+  ASSERT_TRUE(platform::DecodeImage(png, image, error)) << error;
+  EXPECT_FALSE(platform::DecodeImage(png.substr(0, png.size() - 20), image, error));
+}
+
 TEST(ImageTest, ATinyFileClaimingAHugeImageIsRefusedBeforeDecoding) {
   platform::ImageData image;
   std::string error;
