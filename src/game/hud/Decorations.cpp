@@ -65,6 +65,10 @@ Decorations::~Decorations() {
   levelEffect_->Kill();
 }
 
+namespace {
+constexpr int32_t kWaterShownStep = 9;
+}  // namespace
+
 void Decorations::Update() {
   waterAlpha_ += waterStep_;
   if (waterAlpha_ >= 255) {
@@ -74,7 +78,9 @@ void Decorations::Update() {
     waterAlpha_ = 0;
     waterStep_ = 3;
   }
-  water_.SetAlpha(waterAlpha_);
+  // The swing steps by 3 a tick; the picture changes only every 9 (about 27 times a second,
+  // a step the eye sees), so the water strip is not redrawn on every tick. The ends show.
+  water_.SetAlpha(waterAlpha_ >= 255 ? 255 : waterAlpha_ - waterAlpha_ % kWaterShownStep);
 }
 
 DecorationRope& Decorations::Rope(int32_t row) {

@@ -68,14 +68,21 @@ TEST_F(DecorationsTest, WaterSwingsBetweenClearAndOpaque) {
   decorations->SetUp(2);
   int32_t highest = 0;
   int32_t lowestAfterPeak = 255;
+  int32_t changes = 0;
+  int32_t last = decorations->Water().Alpha();
   for (int i = 0; i < 170; ++i) {
     Tick();
     const int32_t a = decorations->Water().Alpha();
     if (a > highest) highest = a;
     if (highest == 255 && a < lowestAfterPeak) lowestAfterPeak = a;
+    if (a != last) ++changes;
+    last = a;
   }
   EXPECT_EQ(highest, 255);
   EXPECT_EQ(lowestAfterPeak, 0);
+  // Shown in steps the eye sees, not on every tick.
+  EXPECT_LE(changes, 170 / 3 + 4);
+  EXPECT_GE(changes, 170 / 3 - 4);
 }
 
 TEST_F(DecorationsTest, BonusLayoutAndBack) {
