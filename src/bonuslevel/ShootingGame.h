@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/states/BonusLevelHook.h"
+#include "game/hooks/BonusLevelHook.h"
 
 class CTarget;
 class Counter;

@@ -2,7 +2,7 @@
 #include "progress/ProgressScreens.h"
 
 #include "game/states/Game.h"
-#include "game/states/ScreenHooks.h"
+#include "game/hooks/ScreenHooks.h"
 #include "progress/CMap.h"
 #include "progress/ProgressDump.h"
 #include "progress/SorokaScreen.h"

@@ -1,7 +1,7 @@
 // The main-menu state: the main menu and what it opens in place (options, credits, map) or
 // by changing state (play, help, top ten, players, exit).
 #include "config/GameConfig.h"
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 #include "screens/Dispatcher.h"
 #include "screens/FlowScreens.h"
 #include "screens/MainMenu.h"

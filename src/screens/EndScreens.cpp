@@ -5,7 +5,7 @@
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
 #include "game/states/Game.h"
-#include "game/states/ScreenHooks.h"
+#include "game/hooks/ScreenHooks.h"
 #include "overlays/ToolTip.h"
 #include "particles/veParticleSystem.h"
 #include "scene/Pictures.h"

@@ -11,7 +11,7 @@
 #include "game/field/PlatformGrid.h"
 #include "game/gun/PlatformShoot.h"
 #include "game/hud/Scoring.h"
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 #include "sound/Sound.h"
 
 namespace {

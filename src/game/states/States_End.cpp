@@ -9,7 +9,7 @@
 #include "game/hud/Flares.h"
 #include "scene/Pictures.h"
 #include "game/states/Game.h"
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 #include "sound/Sound.h"
 
 namespace {

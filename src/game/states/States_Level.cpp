@@ -14,7 +14,7 @@
 #include "game/field/PlatformGrid.h"
 #include "game/gun/PlatformShoot.h"
 #include "game/hud/Scoring.h"
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 #include "game/hud/Timers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/states/Game.h"
 #include "game/gun/PlatformShoot.h"
 #include "game/hud/Scoring.h"
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 #include "game/hud/Timers.h"
 #include "sound/Sound.h"
 

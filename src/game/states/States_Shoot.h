@@ -1,13 +1,13 @@
 // The bonus level as seen by the Game: its tip and splash (GS_ShootStart) and the shooting
 // itself (GS_ShootGame), whose creatures and rules belong to the bonus level's own code.
 //
-// GS_ShootGame drives the round through ShootingRound (game/states/BonusLevelHook.h): it sets
+// GS_ShootGame drives the round through ShootingRound (game/hooks/BonusLevelHook.h): it sets
 // the bonus layout, ticks the round, forwards the gun's shots and ends when the round is
 // over. Without an installed round the level ends on its first tick.
 #pragma once
 #include <memory>
 
-#include "game/states/BonusLevelHook.h"
+#include "game/hooks/BonusLevelHook.h"
 #include "game/states/GameState.h"
 
 class GS_ShootStart : public GameState {

@@ -1,12 +1,12 @@
 // The screens and messages the game's states open. The screens of the layers above the game
 // come through its hooks; one whose hook is not installed reports false, and the caller goes
 // on as if it had answered "continue".
-#include "game/states/States_Screens.h"
+#include "game/hooks/States_Screens.h"
 
 #include "config/GameConfig.h"
 #include "framework/Settings.h"
 #include "game/states/Game.h"
-#include "game/states/ScreenHooks.h"
+#include "game/hooks/ScreenHooks.h"
 #include "overlays/ToolTip.h"
 #include "scene/Pictures.h"
 #include "overlays/Spoilers.h"
