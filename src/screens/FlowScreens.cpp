@@ -1,4 +1,4 @@
-// The makers of the flow's screens.
+// The makers of the flow's screens: each screen's own class from its own file.
 #include "screens/FlowScreens.h"
 
 #include "framework/Actor.h"

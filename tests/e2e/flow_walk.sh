@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new player's first session, headless, on a fresh per-user folder: logos, title, the
 # first name, main menu, Play, the new-game options (hints switched off), five comic pages,
-# the game, a move, Escape, main menu, Play, the saved-game question, continue on the same
+# help before the game (OK), the game, a move, Escape, main menu, Play, the saved-game question, continue on the same
 # field, Exit. A second start finds the player, the option and the saved game.
 # Arguments: the vellomir binary, the build directory.
 set -euo pipefail
@@ -14,7 +14,7 @@ fail() { echo "flow_walk: $*" >&2; exit 1; }
 # Button centres: continue (258, 554) 284x40, Play (418, 316) 200x90, OK (353, 377) 94x48,
 # the hints box (574, 304) 36x36, next (616, 533) 160x52, the panel's main menu (302, 331)
 # and exit (302, 495) 196x60, the question's continue (275, 169) 250x56; the start tip's
-# button around (400, 365); the first stone of row 0 at (18, 97).
+# button around (400, 365); help's OK (586, 451) 140x44; the first stone of row 0 at (18, 97).
 cat > "$work/first.txt" <<'SCRIPT'
 140 dump screen
 300 dump screen
@@ -33,39 +33,41 @@ cat > "$work/first.txt" <<'SCRIPT'
 1040 click 696 559
 1120 click 696 559
 1200 click 696 559
-1240 dump screen
-1400 click 400 365
-1460 click 400 365
-1520 click 400 365
-1580 dump field
-1600 move 18 97
-1610 click 18 97
-1780 dump field
-1800 key 27
-1870 click 400 361
-1950 dump screen
-2000 click 518 361
-2030 dump screen
-2080 click 400 197
-2200 dump screen
-2300 dump field
-2350 key 27
-2420 click 400 525
-2600 dump screen
+1250 dump screen
+1300 click 656 473
+1340 dump screen
+1500 click 400 365
+1560 click 400 365
+1620 click 400 365
+1680 dump field
+1700 move 18 97
+1710 click 18 97
+1880 dump field
+1900 key 27
+1970 click 400 361
+2050 dump screen
+2100 click 518 361
+2130 dump screen
+2180 click 400 197
+2300 dump screen
+2400 dump field
+2450 key 27
+2520 click 400 525
+2700 dump screen
 SCRIPT
 
 user="$work/user"
 out=$("$game" --headless --seed 3 --user-dir "$user" --script "$work/first.txt" --quit-at 4000) ||
   fail "the first session failed"
 screens=$(grep -A1 '== dump screen' <<<"$out" | grep '^screen ' | cut -d' ' -f2 | tr '\n' ' ')
-expected="DS_Logo_Second DS_Title DS_Profile DS_Menu DS_Advanced DS_Comix DS_Game DS_Menu DS_Ask DS_Game "
+expected="DS_Logo_Second DS_Title DS_Profile DS_Menu DS_Advanced DS_Comix DS_Help DS_Game DS_Menu DS_Ask DS_Game "
 [ "$screens" = "$expected" ] || fail "the screens went: $screens (expected $expected)"
-! grep -q 'dump screen at tick 2600' <<<"$out" || fail "Exit in the in-game menu did not end the program"
+! grep -q 'dump screen at tick 2700' <<<"$out" || fail "Exit in the in-game menu did not end the program"
 
 field_at() { awk -v t="$1" '$0 ~ "== dump field at tick " t " ==" {on=1; next} /^==/ {on=0} on' <<<"$out"; }
-before=$(field_at 1580)
-moved=$(field_at 1780)
-continued=$(field_at 2300)
+before=$(field_at 1680)
+moved=$(field_at 1880)
+continued=$(field_at 2400)
 [ -n "$moved" ] || fail "no field after the move"
 [ "$before" != "$moved" ] || fail "the move changed nothing"
 [ "$moved" = "$continued" ] || fail "continuing did not give the same field:

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A new player's first session in the real window under a virtual X server, driven by
 # xdotool: logos, title, the first name, main menu, Play, the new-game options (hints off),
-# the comic, the game, a move, Escape, main menu, Play, the saved-game question, continue on
+# the comic, help (OK), the game, a move, Escape, main menu, Play, the saved-game question, continue on
 # the same field, Exit. A second start finds the player, the option and the saved game.
 # The program dumps its screen and field every few ticks; the walk waits on those.
 # Arguments: the vellomir binary, the build directory. VM_SHOTS=DIR keeps screenshots.
-set -euo pipefail
+set -Eeuo pipefail
 
 game=${1:?usage: flow_xvfb.sh VELLOMIR BUILD_DIR}
 fail() { echo "flow_xvfb: $*" >&2; exit 1; }
@@ -26,6 +26,7 @@ fi
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'echo "flow_xvfb: a command failed at line $LINENO (screen $(screen_now))" >&2' ERR
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 user="$work/user"
 for ((t = 10; t <= 60000; t += 10)); do
@@ -39,8 +40,32 @@ start() {
   log="$work/log$1.txt"
   "$game" --user-dir "$user" --seed 3 --script "$work/dumps.txt" > "$log" 2> "$work/err$1.txt" &
   pid=$!
-  wid=$(xdotool search --sync --name "Vellomir" | head -1)
+  # The search fails now and then on a window that goes while it looks (the display
+  # library's probe window): look again.
+  wid=""
+  for ((i = 0; i < 300; i++)); do
+    find_window
+    [ -z "$wid" ] || break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || fail "no window"
+  # Input goes through the X test extension at screen positions: the window's origin is
+  # taken once (ids of other, short-lived windows of the display library come and go).
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$wid" 2>/dev/null | awk '/Position/ {print $2}' || true)
+  ox=${geometry%,*}
+  oy=${geometry#*,}
+  [ -n "$ox" ] && [ -n "$oy" ] || fail "no window position"
 }
+# The program's visible window (looked up again before each use: the id of a window that
+# was replaced would be refused).
+find_window() {
+  local found
+  found=$( (xdotool search --onlyvisible --name "Vellomir" 2>/dev/null || true) | tail -1)
+  [ -z "$found" ] || wid=$found
+}
+# Keys go to the window under the pointer (no window manager runs).
+key() { xdotool key "$@"; }
 screen_now() { tail -n 40 "$log" | grep '^screen ' | tail -1 | cut -d' ' -f2; }
 # The last whole field dump (it ends with the gun), without its header.
 field_now() {
@@ -61,9 +86,9 @@ until_selecting() {
 shot() { [ -n "${VM_SHOTS:-}" ] && import -window root "$VM_SHOTS/$1.png" 2>/dev/null || true; }
 # A button made under a resting mouse learns of it at the next move: move, then click.
 click() {
-  xdotool mousemove --window "$wid" "$(($1 + 3))" "$(($2 + 2))"
+  xdotool mousemove "$((ox + $1 + 3))" "$((oy + $2 + 2))"
   sleep 0.05
-  xdotool mousemove --window "$wid" "$1" "$2"
+  xdotool mousemove "$((ox + $1))" "$((oy + $2))"
   sleep 0.1
   xdotool click 1
 }
@@ -88,7 +113,7 @@ click_until() {  # x y state [tries]
 # chooses in it.
 panel_choose() {  # x y
   for ((i = 0; i < 6; i++)); do
-    xdotool key --window "$wid" Escape
+    key Escape
     sleep 1.5
     click "$1" "$2"
     sleep 1.5
@@ -113,8 +138,8 @@ shot title
 click_until 400 574 DS_Profile
 sleep 1.5
 shot name
-xdotool type --window "$wid" --delay 60 "Ann"
-xdotool key --window "$wid" Return
+xdotool type --delay 60 "Ann"
+key Return
 wait_for DS_Menu 10
 sleep 0.5
 shot menu
@@ -126,7 +151,10 @@ sleep 0.3
 click 400 401
 wait_for DS_Comix 10
 shot comix
-click_until 696 559 DS_Game 40
+click_until 696 559 DS_Help 40
+sleep 1
+shot help
+click_until 656 473 DS_Game 10
 until_selecting
 sleep 1
 shot game
@@ -141,10 +169,10 @@ for ((i = 0; i < 8; i++)); do
   moved=$(field_now)
 done
 [ "$before" != "$moved" ] || fail "the move changed nothing"
-xdotool key --window "$wid" Escape
+key Escape
 sleep 1.5
 shot panel
-xdotool key --window "$wid" Escape
+key Escape
 sleep 1.5
 panel_choose 400 361
 wait_for DS_Menu 10
