@@ -74,6 +74,7 @@ void DrawWhenDue() {
   DrawGameFrame();
   g_pacer.Drawn(now, clock.Milliseconds());
 }
+bool g_drawFrames = true;
 
 // The current player's record as a new game at episode e, level l leaves it, so that the
 // game screen starts that level as it continues any game.
@@ -230,9 +231,11 @@ int InitAfterWindow() {
 }
 
 void DrawGameFrame() {
-  DrawFrame();
+  if (g_drawFrames) DrawFrame();
   g_frameStale = false;
 }
+
+void SetDrawFrames(bool draw) { g_drawFrames = draw; }
 
 bool SaveCurrentScreenshot(const std::string& pngPath) {
   if (g_frameStale) DrawGameFrame();
@@ -253,7 +256,7 @@ int FrameStep() {
     DeliverInputEvents();
     if (ticked) g_frameStale = true;
     DrawWhenDue();
-    if (ticked && g_afterTick) g_afterTick(GetTicks(), true);
+    if (ticked && g_afterTick) g_afterTick(GetTicks(), g_drawFrames);
   }
   ReportFrameStats();
   return s.quitRequested ? 0 : 1;

@@ -22,6 +22,8 @@ int GameWindowHook(const platform::WindowMessage& message, intptr_t& result);
 
 // Draws the frame: the sprite chain from the lowest layer to the highest.
 void DrawGameFrame();
+// Off: no frame is drawn at all (the bot, where nobody looks).
+void SetDrawFrames(bool draw);
 // Flips window / full screen and writes "Fullscreen" once the switch has worked.
 bool ToggleFullscreen();
 // Writes the frame of the last tick to a PNG file (drawing it first if the pacer held it).

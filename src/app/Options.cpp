@@ -53,6 +53,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.listPlayers = true;
     } else if (a == "--frame-stats") {
       o.frameStats = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+      o.headless = true;
+    } else if (a == "--episode" || a == "--games") {
+      if (!need(i, 1)) return std::nullopt;
+      int n = 0;
+      if (!ParseNumber(argv[++i], n) || n < 1 || n > 1000000) {
+        error = a + ": expected a number from 1: " + argv[i];
+        return std::nullopt;
+      }
+      if (a == "--episode") o.episode = n;
+      if (a == "--games") o.games = n;
     } else if (a == "--ticks" || a == "--seed" || a == "--quit-at") {
       if (!need(i, 1)) return std::nullopt;
       int64_t n = 0;
@@ -110,6 +122,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.continueGame && o.level) {
     error = "--continue and --level cannot be used together";
+    return std::nullopt;
+  }
+  if (o.level && o.episode) {
+    error = "--level and --episode cannot be used together";
+    return std::nullopt;
+  }
+  if (!o.bot && o.episode) {
+    error = "--episode is an option of --bot";
     return std::nullopt;
   }
   return o;

@@ -2,9 +2,13 @@
 #include "app/Program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "app/BotLevels.h"
+#include "app/BotPlayer.h"
 #include "app/DataFolder.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
@@ -84,6 +88,34 @@ void ReadScriptFromStandardInput() {
   g_haveScript = true;
 }
 
+// The bot's levels and games; the game starts at the first level, in a per-user folder of
+// its own unless one is named (a player's records are never touched by the bot).
+bool PlanBot(const Options& o, Options& run, BotPlan& plan) {
+  std::string error;
+  if (o.level) {
+    plan.levels = {*o.level};
+  } else {
+    plan.levels = LevelsToPlay(o.episode, error);
+    if (plan.levels.empty()) {
+      std::fprintf(stderr, "vellomir: --bot: %s\n", error.empty() ? "no level to play" : error.c_str());
+      return false;
+    }
+  }
+  plan.seed = o.seed.value_or(1);
+  plan.games = o.games;
+  run.level = plan.levels.front();
+  run.seed = plan.seed;
+  if (run.userDir.empty()) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vellomir-bot-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+      std::fprintf(stderr, "vellomir: --bot: cannot make a temporary folder\n");
+      return false;
+    }
+    run.userDir = folder;
+  }
+  return true;
+}
+
 bool LoadScript(const std::string& file) {
   if (file == "-") {
     ReadScriptFromStandardInput();
@@ -161,6 +193,7 @@ int RunProgram(int argc, char** argv) {
     }
   }
   if (!o.script.empty() && !LoadScript(o.script)) return 2;
+
   // A level that does not exist is refused before anything is read or written.
   if (o.level) {
     const std::string wrong = CheckLevelExists(o.level->first, o.level->second);
@@ -170,6 +203,9 @@ int RunProgram(int argc, char** argv) {
     }
   }
 
+  BotPlan bot;
+  if (o.bot && !PlanBot(o, run, bot)) return 2;
+
   // Without a display there is nothing to play: say so before the lock is taken.
   if (std::string reason; !platform::MainWindow().CanOpenDisplay(reason)) {
     std::fprintf(stderr, "vellomir: cannot open a display (%s)\n", reason.c_str());
@@ -177,9 +213,19 @@ int RunProgram(int argc, char** argv) {
   }
   RegisterGameProcess(run);
   AddPhaseCallback(PhaseListId::Frame, kRaisePollPriority, RaiseWhenAsked);
-  SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
+  if (o.bot) {
+    SetDrawFrames(false);
+    SetAfterTickHook([bot](int32_t tick, bool) { BotAfterTick(bot, tick); });
+  } else {
+    SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
+  }
   const ProcessExit result = RunEntryPoint(o.commandLine, CheckSingleInstance);
   g_instance.Release();
+  if (o.bot && run.userDir != o.userDir) {
+    std::error_code ignored;
+    std::filesystem::remove_all(run.userDir, ignored);
+  }
+  if (o.bot && !BotFinishedCleanly()) return 1;
   if (g_haveScript && g_script.Failed()) {
     std::fprintf(stderr, "vellomir: %s\n", g_script.Error().c_str());
     return 2;

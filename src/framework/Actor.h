@@ -38,6 +38,8 @@ class Actor {
 
  private:
   friend void Sweep();
+  friend void MergeNewborn();
+  friend void DestroyAllActors();
   int32_t dead_ = 0;
   Actor* parent_ = nullptr;
   int32_t id_ = 0;
@@ -45,6 +47,10 @@ class Actor {
   bool listed_ = true;
   // How many actors have this one as their parent (so that deleting it finds them quickly).
   int32_t childCount_ = 0;
+  // Where the registry lists it (its place in the newborn or the live list), so that an
+  // actor deleted outside the sweep leaves a hole there instead of a search.
+  bool newborn_ = true;
+  size_t slot_ = 0;
 };
 
 // The process-wide registry.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "framework/InputEvents.h"
 #include "framework/Keyboard.h"
@@ -18,6 +19,9 @@ struct Binding {
 };
 
 std::vector<HitRegion*> g_regions;
+// The same regions by handle: the field registers and drops a region for every stone that
+// moves, so finding one must not walk the list.
+std::unordered_map<int32_t, HitRegion*> g_byHandle;
 std::map<int32_t, Binding> g_bindings;
 
 void InsertByPriority(HitRegion* r) {
@@ -27,6 +31,16 @@ void InsertByPriority(HitRegion* r) {
 }
 
 void Erase(HitRegion* r) { g_regions.erase(std::find(g_regions.begin(), g_regions.end(), r)); }
+
+void Add(HitRegion* r) {
+  InsertByPriority(r);
+  g_byHandle[r->handle] = r;
+}
+
+void Remove(HitRegion* r) {
+  Erase(r);
+  g_byHandle.erase(r->handle);
+}
 
 int32_t FreeHandle() {
   int32_t h = kFirstAutoHandle;
@@ -48,22 +62,21 @@ int32_t RegisterRegion(int32_t left, int32_t top, int32_t width, int32_t height,
     UnregisterRegion(handle);
   }
   auto* r = new HitRegion{handle, left, top, width, height, mask | kRegionOwned, priority};
-  InsertByPriority(r);
+  Add(r);
   return handle;
 }
 
 bool UnregisterRegion(int32_t handle) {
   HitRegion* r = FindRegion(handle);
   if (!r) return false;
-  Erase(r);
+  Remove(r);
   delete r;
   return true;
 }
 
 HitRegion* FindRegion(int32_t handle) {
-  for (HitRegion* r : g_regions)
-    if (r->handle == handle) return r;
-  return nullptr;
+  const auto it = g_byHandle.find(handle);
+  return it == g_byHandle.end() ? nullptr : it->second;
 }
 
 void SetRegionRect(HitRegion* region, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -84,6 +97,7 @@ const std::vector<HitRegion*>& RegionsInOrder() { return g_regions; }
 void ClearRegions() {
   for (HitRegion* r : g_regions) delete r;
   g_regions.clear();
+  g_byHandle.clear();
   g_bindings.clear();
 }
 

@@ -27,6 +27,11 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
   EXPECT_EQ(*o->screenshotAt, 5);
   EXPECT_EQ(o->screenshotFile, "a.png");
   EXPECT_EQ(o->level, std::make_pair(2, 3));
+  o = Parse({"--bot", "--episode", "4", "--games", "20"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->bot && o->headless);
+  EXPECT_EQ(o->episode, 4);
+  EXPECT_EQ(o->games, 20);
   struct Bad {
     std::vector<std::string> args;
     const char* message;
@@ -39,7 +44,11 @@ TEST(Options, ParsesTheDriverOptionsAndRefusesBadOnes) {
              {{"--level", "0-2"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 0-2"},
              {{"--level", "1-2x"}, "--level: expected EPISODE-LEVEL, e.g. 1-3: 1-2x"},
              {{"--continue", "--level", "1-2"}, "--continue and --level cannot be used together"},
-             {{"--demo", "nothing"}, "--demo: one of scene, particles, widgets, logos, ask, advanced, comic, credits, players, help: nothing"}};
+             {{"--demo", "nothing"}, "--demo: one of scene, particles, widgets, logos, ask, advanced, comic, credits, players, help: nothing"},
+             {{"--bot", "--games", "0"}, "--games: expected a number from 1: 0"},
+             {{"--bot", "--episode", "x"}, "--episode: expected a number from 1: x"},
+             {{"--bot", "--episode", "2", "--level", "2-1"}, "--level and --episode cannot be used together"},
+             {{"--episode", "2"}, "--episode is an option of --bot"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(Parse(b.args, error));
     EXPECT_EQ(error, b.message);

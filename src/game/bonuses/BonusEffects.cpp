@@ -207,6 +207,10 @@ void ApplyGroupBonuses(Game& game, std::deque<CellIndex>& list,
   BonusContext context{game.Grid(), rewards, Config().player.bonusStatus, Config().level.icepower};
   BonusGroup group{list, marks};
   ApplyGroupBonuses(context, group);
+  for (const CellIndex& cell : list) {
+    const Platform* p = game.Grid().At(cell);
+    if (p && p->Bonus() != 0) ++game.bonusesFired;
+  }
 }
 
 void GameBonusRewards::AddLife() { game_.Lives().Add(1); }

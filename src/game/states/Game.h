@@ -160,6 +160,8 @@ class Game : public Actor {
   int32_t iceDrops = 0;
   int32_t tipToShow = 0;  // 0: no tip waiting
   int32_t bonusGeneration = 0;
+  // Stones whose bonus went off since the count was last cleared (the bot's report).
+  int32_t bonusesFired = 0;
   std::array<bool, 9> bonusArmed{};
 
   // The field's move preview is built with the Game; another may be put in its place.
