@@ -33,13 +33,15 @@ Actor::Actor() {
 // pointer stays behind; and no actor keeps this one as its parent.
 Actor::~Actor() {
   Registry& r = TheRegistry();
-  if (parent_) parent_->childCount_--;
+  UnlinkFromParent();
   // Children that outlive their parent report to nobody rather than to a deleted object.
-  if (childCount_ > 0) {
-    for (auto* list : {&r.newborn, &r.actors, &r.dying})
-      for (Actor* a : *list)
-        if (a && a->parent_ == this) a->parent_ = nullptr;
+  for (Actor* child = firstChild_; child;) {
+    Actor* next = child->nextSibling_;
+    child->parent_ = nullptr;
+    child->nextSibling_ = child->previousSibling_ = nullptr;
+    child = next;
   }
+  firstChild_ = nullptr;
   if (!listed_) return;
   std::vector<Actor*>& list = newborn_ ? r.newborn : r.actors;
   if (slot_ < list.size() && list[slot_] == this) {
@@ -60,10 +62,29 @@ int32_t Actor::OnNotify(int32_t, int32_t v1, int32_t v2, int32_t v3) {
 void Actor::Inspect(ActorVisitor& visitor, int32_t tag) { visitor.Visit("Actor", this, tag, 0); }
 void Actor::EmptyHook() {}
 
+void Actor::LinkToParent() {
+  if (!parent_) return;
+  nextSibling_ = parent_->firstChild_;
+  previousSibling_ = nullptr;
+  if (nextSibling_) nextSibling_->previousSibling_ = this;
+  parent_->firstChild_ = this;
+}
+
+void Actor::UnlinkFromParent() {
+  if (!parent_) return;
+  if (previousSibling_) {
+    previousSibling_->nextSibling_ = nextSibling_;
+  } else {
+    parent_->firstChild_ = nextSibling_;
+  }
+  if (nextSibling_) nextSibling_->previousSibling_ = previousSibling_;
+  nextSibling_ = previousSibling_ = nullptr;
+}
+
 void Actor::SetParent(Actor* parent, int32_t id) {
-  if (parent_) parent_->childCount_--;
+  UnlinkFromParent();
   parent_ = parent;
-  if (parent_) parent_->childCount_++;
+  LinkToParent();
   id_ = id;
 }
 

@@ -45,8 +45,13 @@ class Actor {
   int32_t id_ = 0;
   // Still listed by the registry; cleared by the sweep just before it deletes the actor.
   bool listed_ = true;
-  // How many actors have this one as their parent (so that deleting it finds them quickly).
-  int32_t childCount_ = 0;
+  // The actors that have this one as their parent, linked through their siblings, so that
+  // deleting either end never searches the registry.
+  Actor* firstChild_ = nullptr;
+  Actor* nextSibling_ = nullptr;
+  Actor* previousSibling_ = nullptr;
+  void LinkToParent();
+  void UnlinkFromParent();
   // Where the registry lists it (its place in the newborn or the live list), so that an
   // actor deleted outside the sweep leaves a hole there instead of a search.
   bool newborn_ = true;
