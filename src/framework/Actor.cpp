@@ -5,14 +5,11 @@
 
 namespace {
 
-// The lists may hold holes (null) where an actor was deleted outside the sweep; the sweep
-// closes them.
 struct Registry {
   std::vector<Actor*> newborn;
   std::vector<Actor*> actors;
   std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
   bool anyKilled = false;
-  size_t holes = 0;
 };
 
 Registry& TheRegistry() {
@@ -22,11 +19,7 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-Actor::Actor() {
-  Registry& r = TheRegistry();
-  slot_ = r.newborn.size();
-  r.newborn.push_back(this);
-}
+Actor::Actor() { TheRegistry().newborn.push_back(this); }
 
 // The sweep takes an actor out of the registry before deleting it. An actor that goes any
 // other way (a derived constructor that throws, say) takes itself out, so that no dangling
@@ -43,10 +36,12 @@ Actor::~Actor() {
   }
   firstChild_ = nullptr;
   if (!listed_) return;
-  std::vector<Actor*>& list = newborn_ ? r.newborn : r.actors;
-  if (slot_ < list.size() && list[slot_] == this) {
-    list[slot_] = nullptr;
-    ++r.holes;
+  for (auto* list : {&r.newborn, &r.actors}) {
+    auto it = std::find(list->begin(), list->end(), this);
+    if (it != list->end()) {
+      list->erase(it);
+      return;
+    }
   }
 }
 
@@ -100,46 +95,30 @@ void Actor::Kill() {
 void MergeNewborn() {
   Registry& r = TheRegistry();
   if (r.newborn.empty()) return;
-  for (Actor* a : r.newborn) {
-    if (!a) continue;
-    a->newborn_ = false;
-    a->slot_ = r.actors.size();
-    r.actors.push_back(a);
-  }
-  // Holes in the newborn list go with it.
+  r.actors.insert(r.actors.end(), r.newborn.begin(), r.newborn.end());
   r.newborn.clear();
 }
 
 void UpdatePass() {
   // Indexing, not iterators: actors born during the pass go to newborn, never here, but an
-  // update may still kill others (which only sets their flag) or delete them (a hole).
+  // update may still kill others, which only sets their flag.
   Registry& r = TheRegistry();
   for (size_t i = 0; i < r.actors.size(); ++i) {
     Actor* a = r.actors[i];
-    if (a && !a->IsDead()) a->Update();
+    if (!a->IsDead()) a->Update();
   }
 }
 
 void Sweep() {
   Registry& r = TheRegistry();
-  if (!r.anyKilled && r.holes == 0) return;
+  if (!r.anyKilled) return;
   // Deleting may kill further actors (an owner killing its children in its destructor), so
   // sweep again while a pass deleted something and new kills happened.
   for (bool again = true; again;) {
     r.anyKilled = false;
-    size_t kept = 0;
-    r.dying.clear();
-    for (Actor* a : r.actors) {
-      if (!a) continue;
-      if (a->IsDead()) {
-        r.dying.push_back(a);
-      } else {
-        a->slot_ = kept;
-        r.actors[kept++] = a;
-      }
-    }
-    r.actors.resize(kept);
-    r.holes = 0;
+    auto keep = std::stable_partition(r.actors.begin(), r.actors.end(), [](Actor* a) { return !a->IsDead(); });
+    r.dying.assign(keep, r.actors.end());
+    r.actors.erase(keep, r.actors.end());
     const bool deleted = !r.dying.empty();
     for (Actor*& a : r.dying) {
       Actor* victim = a;
@@ -151,16 +130,13 @@ void Sweep() {
     again = deleted && r.anyKilled;
   }
   // Killed actors that are still newborn are merged and deleted in the next frame.
-  r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a && a->IsDead(); });
+  r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
 }
 
 void ForEachActor(const std::function<void(Actor*)>& f) {
   Registry& r = TheRegistry();
-  std::vector<Actor*> all;
-  all.reserve(r.actors.size() + r.newborn.size());
-  for (const auto* list : {&r.actors, &r.newborn})
-    for (Actor* a : *list)
-      if (a) all.push_back(a);
+  std::vector<Actor*> all = r.actors;
+  all.insert(all.end(), r.newborn.begin(), r.newborn.end());
   for (Actor* a : all) f(a);
 }
 
@@ -173,22 +149,17 @@ bool IsLiveActor(const Actor* a) {
   return false;
 }
 
-int CountActors() {
-  const Registry& r = TheRegistry();
-  return static_cast<int>(std::count_if(r.actors.begin(), r.actors.end(), [](Actor* a) { return a != nullptr; }));
-}
+int CountActors() { return static_cast<int>(TheRegistry().actors.size()); }
 
 void DestroyAllActors() {
   Registry& r = TheRegistry();
   MergeNewborn();
-  for (Actor* a : r.actors)
-    if (a) a->Kill();
+  for (Actor* a : r.actors) a->Kill();
   Sweep();
   // Actors made by destructors during the final sweep are deleted too.
   while (!r.newborn.empty()) {
     MergeNewborn();
-    for (Actor* a : r.actors)
-      if (a) a->Kill();
+    for (Actor* a : r.actors) a->Kill();
     Sweep();
   }
 }

@@ -38,8 +38,6 @@ class Actor {
 
  private:
   friend void Sweep();
-  friend void MergeNewborn();
-  friend void DestroyAllActors();
   int32_t dead_ = 0;
   Actor* parent_ = nullptr;
   int32_t id_ = 0;
@@ -52,10 +50,6 @@ class Actor {
   Actor* previousSibling_ = nullptr;
   void LinkToParent();
   void UnlinkFromParent();
-  // Where the registry lists it (its place in the newborn or the live list), so that an
-  // actor deleted outside the sweep leaves a hole there instead of a search.
-  bool newborn_ = true;
-  size_t slot_ = 0;
 };
 
 // The process-wide registry.
