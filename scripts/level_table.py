@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Plays every level of the levels file with the bot over many seeds, one bot process per
-level and several at a time, and writes the table of docs/levels.md.
+game and several at a time, and writes the table of docs/levels.md.
 
 usage: scripts/level_table.py VELLOMIR DATA_DIR [--games 20] [--jobs 6] [--seed 1] [--out docs/levels.md]"""
 import argparse
@@ -53,8 +53,10 @@ def main():
     levels.read(f"{a.data}/vm_levels.ini")
     episodes = int(levels["GameGlobal"]["episodemax"])
     names = [f"{e}-{l}" for e in range(1, episodes + 1) for l in range(1, int(levels[f"episode{e}"]["levelmax"]) + 1)]
+    # One process a game: every game starts from a fresh program, as a player's would.
+    runs = [(n, a.seed + g) for n in names for g in range(a.games)]
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-        results = list(pool.map(lambda n: play(a.game, a.data, n, a.seed, a.games), names))
+        results = list(pool.map(lambda r: play(a.game, a.data, r[0], r[1], 1), runs))
     games = collections.defaultdict(list)
     for episode in results:
         for g in episode:

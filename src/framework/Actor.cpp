@@ -26,15 +26,13 @@ Actor::Actor() { TheRegistry().newborn.push_back(this); }
 // pointer stays behind; and no actor keeps this one as its parent.
 Actor::~Actor() {
   Registry& r = TheRegistry();
-  UnlinkFromParent();
+  if (parent_) parent_->childCount_--;
   // Children that outlive their parent report to nobody rather than to a deleted object.
-  for (Actor* child = firstChild_; child;) {
-    Actor* next = child->nextSibling_;
-    child->parent_ = nullptr;
-    child->nextSibling_ = child->previousSibling_ = nullptr;
-    child = next;
+  if (childCount_ > 0) {
+    for (auto* list : {&r.newborn, &r.actors, &r.dying})
+      for (Actor* a : *list)
+        if (a && a->parent_ == this) a->parent_ = nullptr;
   }
-  firstChild_ = nullptr;
   if (!listed_) return;
   for (auto* list : {&r.newborn, &r.actors}) {
     auto it = std::find(list->begin(), list->end(), this);
@@ -57,29 +55,10 @@ int32_t Actor::OnNotify(int32_t, int32_t v1, int32_t v2, int32_t v3) {
 void Actor::Inspect(ActorVisitor& visitor, int32_t tag) { visitor.Visit("Actor", this, tag, 0); }
 void Actor::EmptyHook() {}
 
-void Actor::LinkToParent() {
-  if (!parent_) return;
-  nextSibling_ = parent_->firstChild_;
-  previousSibling_ = nullptr;
-  if (nextSibling_) nextSibling_->previousSibling_ = this;
-  parent_->firstChild_ = this;
-}
-
-void Actor::UnlinkFromParent() {
-  if (!parent_) return;
-  if (previousSibling_) {
-    previousSibling_->nextSibling_ = nextSibling_;
-  } else {
-    parent_->firstChild_ = nextSibling_;
-  }
-  if (nextSibling_) nextSibling_->previousSibling_ = previousSibling_;
-  nextSibling_ = previousSibling_ = nullptr;
-}
-
 void Actor::SetParent(Actor* parent, int32_t id) {
-  UnlinkFromParent();
+  if (parent_) parent_->childCount_--;
   parent_ = parent;
-  LinkToParent();
+  if (parent_) parent_->childCount_++;
   id_ = id;
 }
 
