@@ -151,7 +151,7 @@ int RunProgram(int argc, char** argv) {
     return 2;
   }
   const std::string start = platform::fs::CurrentDirectory();
-  for (std::string* path : {&options->userDir, &options->script, &options->screenshotFile})
+  for (std::string* path : {&options->userDir, &options->dataDir, &options->script, &options->screenshotFile})
     *path = FromStartFolder(*path, start);
   const Options& o = *options;
   if (o.version) {

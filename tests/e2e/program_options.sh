@@ -69,4 +69,8 @@ done
 HOME="$work/home" XDG_DATA_HOME=/proc/no-such-folder "$game" --headless --ticks 20 2>"$work/err" ||
   fail "an XDG_DATA_HOME that cannot be created stopped the game"
 grep -q 'progress will not be kept' "$work/err" || fail "no word that progress is not kept: $(cat "$work/err")"
+# A relative --data means the folder the program was started from, too.
+data_abs=$(cd "${2:?}/gamedata" && pwd)
+(cd "$(dirname "$data_abs")" && "$game" --headless --ticks 5 --data gamedata --user-dir "$work/rel") ||
+  fail "a relative --data was not found"
 echo "program_options: ok"
