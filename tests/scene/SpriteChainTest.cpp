@@ -2,7 +2,10 @@
 // and the sprite limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -98,6 +101,90 @@ TEST(SpriteChain, DestroyedSpritesLeaveAConsistentChain) {
   EXPECT_EQ(SpriteCount(), base);
   EXPECT_EQ(ChainTop(), nullptr);
   EXPECT_EQ(ChainBottom(), nullptr);
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+TEST(SpriteChain, ANeighbourOfTheSameLayerBelowTheHintKeepsTheSearchThere) {
+  Plain z(3);
+  Plain y(2);
+  Plain x(2);
+  ASSERT_EQ(BottomUp(), (Chain{&x, &y, &z}));
+  // z's old lower neighbour y sits on x of the new layer: z lands right below y, not at the
+  // bottom of its layer.
+  z.SetLayer(2);
+  EXPECT_EQ(BottomUp(), (Chain{&x, &z, &y}));
+  // Lowered to 1, y's hint z stands on x, above layer 1: the search starts at the bottom.
+  y.SetLayer(1);
+  EXPECT_EQ(BottomUp(), (Chain{&y, &x, &z}));
+  EXPECT_NO_THROW(CheckSpriteChain());
+}
+
+// The chain's rule written out on a plain list, bottom first: a sprite joins the bottom with
+// layer 0; a new layer takes it out and searches upwards, from its old lower neighbour (the
+// upper one at the bottom) unless that one's lower neighbour is above the new layer, for the
+// first sprite of at least its layer, and puts it right below that one.
+class ChainModel {
+ public:
+  void Join(const Sprite* s) {
+    layer_[s] = 0;
+    Insert(s, nullptr);
+  }
+  void Leave(const Sprite* s) {
+    Remove(s);
+    layer_.erase(s);
+  }
+  void SetLayer(const Sprite* s, int32_t layer) {
+    if (layer_[s] == layer) return;
+    layer_[s] = layer;
+    Insert(s, Remove(s));
+  }
+  const Chain& Order() const { return order_; }
+
+ private:
+  const Sprite* Remove(const Sprite* s) {
+    auto it = std::find(order_.begin(), order_.end(), s);
+    const Sprite* lower = it != order_.begin() ? *(it - 1) : nullptr;
+    const Sprite* upper = it + 1 != order_.end() ? *(it + 1) : nullptr;
+    order_.erase(it);
+    return lower ? lower : upper;
+  }
+  void Insert(const Sprite* s, const Sprite* hint) {
+    const int32_t layer = layer_[s];
+    size_t h = 0;
+    if (hint) h = static_cast<size_t>(std::find(order_.begin(), order_.end(), hint) - order_.begin());
+    if (h > 0 && layer_[order_[h - 1]] > layer) h = 0;
+    while (h < order_.size() && layer_[order_[h]] < layer) ++h;
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(h), s);
+  }
+  std::map<const Sprite*, int32_t> layer_;
+  Chain order_;
+};
+
+TEST(SpriteChain, ManyRandomChangesKeepTheOrderOfThePlainRule) {
+  std::mt19937 random(11);
+  ChainModel model;
+  std::vector<std::unique_ptr<Plain>> live;
+  for (int step = 0; step < 6000; ++step) {
+    const int what = static_cast<int>(random() % 10);
+    if (what < 3 || live.empty()) {
+      live.push_back(std::make_unique<Plain>());
+      model.Join(live.back().get());
+      // Layers repeat a lot, as in the game, with a few negative ones.
+      const int32_t layer = static_cast<int32_t>(random() % 12) - 2;
+      live.back()->SetLayer(layer);
+      model.SetLayer(live.back().get(), layer);
+    } else if (what < 5) {
+      const size_t i = random() % live.size();
+      model.Leave(live[i].get());
+      live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      Plain* s = live[random() % live.size()].get();
+      const int32_t layer = static_cast<int32_t>(random() % 12) - 2;
+      s->SetLayer(layer);
+      model.SetLayer(s, layer);
+    }
+    ASSERT_EQ(BottomUp(), model.Order()) << "step " << step;
+  }
   EXPECT_NO_THROW(CheckSpriteChain());
 }
 
