@@ -25,15 +25,16 @@ Actor::Actor() { TheRegistry().newborn.push_back(this); }
 // other way (a derived constructor that throws, say) takes itself out, so that no dangling
 // pointer stays behind; and no actor keeps this one as its parent.
 Actor::~Actor() {
-  Registry& r = TheRegistry();
-  if (parent_) parent_->childCount_--;
+  UnlinkFromParent();
   // Children that outlive their parent report to nobody rather than to a deleted object.
-  if (childCount_ > 0) {
-    for (auto* list : {&r.newborn, &r.actors, &r.dying})
-      for (Actor* a : *list)
-        if (a && a->parent_ == this) a->parent_ = nullptr;
+  while (firstChild_) {
+    Actor* child = firstChild_;
+    firstChild_ = child->nextSibling_;
+    child->parent_ = nullptr;
+    child->nextSibling_ = child->previousSibling_ = nullptr;
   }
   if (!listed_) return;
+  Registry& r = TheRegistry();
   for (auto* list : {&r.newborn, &r.actors}) {
     auto it = std::find(list->begin(), list->end(), this);
     if (it != list->end()) {
@@ -41,6 +42,24 @@ Actor::~Actor() {
       return;
     }
   }
+}
+
+void Actor::LinkToParent() {
+  previousSibling_ = nullptr;
+  nextSibling_ = parent_->firstChild_;
+  if (nextSibling_) nextSibling_->previousSibling_ = this;
+  parent_->firstChild_ = this;
+}
+
+void Actor::UnlinkFromParent() {
+  if (!parent_) return;
+  if (previousSibling_) {
+    previousSibling_->nextSibling_ = nextSibling_;
+  } else {
+    parent_->firstChild_ = nextSibling_;
+  }
+  if (nextSibling_) nextSibling_->previousSibling_ = previousSibling_;
+  nextSibling_ = previousSibling_ = nullptr;
 }
 
 int32_t Actor::OnMouse(int32_t, int32_t) { return 0; }
@@ -56,9 +75,11 @@ void Actor::Inspect(ActorVisitor& visitor, int32_t tag) { visitor.Visit("Actor",
 void Actor::EmptyHook() {}
 
 void Actor::SetParent(Actor* parent, int32_t id) {
-  if (parent_) parent_->childCount_--;
-  parent_ = parent;
-  if (parent_) parent_->childCount_++;
+  if (parent != parent_) {
+    UnlinkFromParent();
+    parent_ = parent;
+    if (parent_) LinkToParent();
+  }
   id_ = id;
 }
 

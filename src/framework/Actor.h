@@ -43,8 +43,13 @@ class Actor {
   int32_t id_ = 0;
   // Still listed by the registry; cleared by the sweep just before it deletes the actor.
   bool listed_ = true;
-  // How many actors have this one as their parent (so that deleting it finds them quickly).
-  int32_t childCount_ = 0;
+  // The actors that have this one as their parent, linked through their sibling pointers, so
+  // that deleting a parent reaches its children without walking the registry.
+  Actor* firstChild_ = nullptr;
+  Actor* nextSibling_ = nullptr;
+  Actor* previousSibling_ = nullptr;
+  void LinkToParent();
+  void UnlinkFromParent();
 };
 
 // The process-wide registry.

@@ -111,6 +111,8 @@ class Sprite {
   friend class SpriteChainAccess;
   Sprite* upper_ = nullptr;
   Sprite* lower_ = nullptr;
+  // The layer under which the chain filed this sprite (the chain's index of layers uses it).
+  int32_t chainLayer_ = 0;
 };
 
 // One frame of a picture resource (not owned). Its own size is frame 0's size; drawing and

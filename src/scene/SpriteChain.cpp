@@ -2,13 +2,28 @@
 // and the walk that draws a frame.
 #include "scene/SpriteChain.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 Sprite* g_chainTop = nullptr;
 Sprite* g_chainBottom = nullptr;
 int32_t g_spriteCount = 0;
+
+// The lowest sprite of every layer in the chain, sorted by layer: finding the first sprite of
+// at least a layer is a binary search instead of a walk up the chain.
+struct LayerStart {
+  int32_t layer = 0;
+  Sprite* lowest = nullptr;
+};
+std::vector<LayerStart> g_layers;
+
+std::vector<LayerStart>::iterator FirstLayerFrom(int32_t layer) {
+  return std::lower_bound(g_layers.begin(), g_layers.end(), layer,
+                          [](const LayerStart& l, int32_t value) { return l.layer < value; });
+}
 
 }  // namespace
 
@@ -28,16 +43,23 @@ void SpriteChainAccess::Leave(Sprite* s) {
   --g_spriteCount;
 }
 
+// The search starts at the hint (or the bottom) and goes up to the first sprite of at least
+// the new layer; the new sprite goes right below it. In a sorted chain, a start below the new
+// layer always ends at the lowest sprite of the first layer from the new one, which the index
+// gives at once.
 void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
-  if (!g_chainBottom) {
-    g_chainTop = g_chainBottom = s;
-    s->upper_ = s->lower_ = nullptr;
-    return;
+  const int32_t layer = s->layer_;
+  s->chainLayer_ = layer;
+  Sprite* h = nullptr;
+  if (g_chainBottom) {
+    h = hint ? hint : g_chainBottom;
+    // A hint whose lower neighbour is already above the new layer cannot start the search.
+    if (h->lower_ && h->lower_->layer_ > layer) h = g_chainBottom;
+    if (h->layer_ < layer) {
+      auto from = FirstLayerFrom(layer);
+      h = from != g_layers.end() ? from->lowest : nullptr;
+    }
   }
-  Sprite* h = hint ? hint : g_chainBottom;
-  // A hint whose lower neighbour is already above the new layer cannot start the search.
-  if (h->lower_ && h->lower_->layer_ > s->layer_) h = g_chainBottom;
-  while (h && h->layer_ < s->layer_) h = h->upper_;
   if (h) {
     s->upper_ = h;
     s->lower_ = h->lower_;
@@ -50,14 +72,35 @@ void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
   } else {
     s->lower_ = g_chainTop;
     s->upper_ = nullptr;
-    g_chainTop->upper_ = s;
+    if (g_chainTop) {
+      g_chainTop->upper_ = s;
+    } else {
+      g_chainBottom = s;
+    }
     g_chainTop = s;
+  }
+  // Below everything of its layer (or the first of it): the layer now starts here.
+  if (!s->lower_ || s->lower_->chainLayer_ != layer) {
+    auto at = FirstLayerFrom(layer);
+    if (at != g_layers.end() && at->layer == layer) {
+      at->lowest = s;
+    } else {
+      g_layers.insert(at, LayerStart{layer, s});
+    }
   }
 }
 
 Sprite* SpriteChainAccess::Remove(Sprite* s) {
   Sprite* lower = s->lower_;
   Sprite* upper = s->upper_;
+  auto at = FirstLayerFrom(s->chainLayer_);
+  if (at != g_layers.end() && at->lowest == s) {
+    if (upper && upper->chainLayer_ == s->chainLayer_) {
+      at->lowest = upper;
+    } else {
+      g_layers.erase(at);
+    }
+  }
   if (lower) {
     lower->upper_ = upper;
   } else if (g_chainBottom == s) {
