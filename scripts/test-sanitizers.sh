@@ -12,7 +12,7 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
-  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g $san" \
+  -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 $san" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$san" \
   -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_GAMEDATA_FROM="$root/build/gamedata" >/dev/null
 cmake --build build-asan -j "$jobs"

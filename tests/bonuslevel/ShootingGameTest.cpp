@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "anim/SlideShow.h"
 #include "bonuslevel/CTarget.h"
@@ -107,6 +108,17 @@ class ShootingGameTest : public GameTest {
   void TickUntilNoCreature(int max = 2000) {
     for (int i = 0; i < max && Round() && !Round()->Creatures().empty(); ++i) Tick();
   }
+  // Ticks while the creature is still there (at most max ticks), looking at it before every
+  // tick; returns the ticks taken. A removed creature is deleted by the sweep that ends the
+  // tick, so the check right after it cannot meet another actor in its place.
+  static int TicksWhileLive(const CTarget& c, int max, const std::function<void()>& look) {
+    int n = 0;
+    for (; n < max && IsLiveActor(&c); ++n) {
+      look();
+      Tick();
+    }
+    return n;
+  }
 
   int32_t score0_ = 0;
   std::string savedFxPath_;
@@ -155,8 +167,16 @@ TEST_F(ShootingGameTest, AShotFromTheGunHitsTheBugOnItsLine) {
   // Two hit effects: one where the shot was, one on the bug.
   EXPECT_GT(bug.Effect().sprite.EmitterCount(), 0);
   EXPECT_TRUE(bug.Effect().sprite.EmitterAt(0).emitting);
-  Ticks(40);
-  EXPECT_TRUE(bug.IsDead() || bug.Body().sprite.Alpha() == 0) << "the hit bug spins away";
+  // The hit bug spins away as it fades out, then removes itself.
+  float turn = 0.0f;
+  int32_t alpha = 255;
+  const int ticks = TicksWhileLive(bug, 40, [&] {
+    turn = bug.Body().sprite.Rotation();
+    alpha = bug.Body().sprite.Alpha();
+  });
+  EXPECT_LT(ticks, 40) << "the hit bug is removed after its spin";
+  EXPECT_GT(turn, 5.0f);
+  EXPECT_LT(alpha, 30);
 }
 
 TEST_F(ShootingGameTest, HitRuleOnTruncatedPositions) {
@@ -232,11 +252,17 @@ TEST_F(ShootingGameTest, APassingGodcowEarnsItsBonusAShotOneOnlyItsPrice) {
   EXPECT_TRUE(round.Creatures().empty());
   EXPECT_EQ(Points(), 5 + 40) << "no bonus for a shot godcow";
   EXPECT_EQ(round.GodcowCounter().Value(), 4);
-  // It turns about and flies back out to the left.
+  // It turns about and flies back out to the left, then removes itself.
   const float before = shotCow.Body().sprite.X();
-  Ticks(30);
-  EXPECT_LT(shotCow.Body().sprite.X(), before);
-  EXPECT_LT(shotCow.Body().sprite.ScaleX(), 0.0f);
+  float x = before;
+  float scaleX = 1.0f;
+  const int ticks = TicksWhileLive(shotCow, 30, [&] {
+    x = shotCow.Body().sprite.X();
+    scaleX = shotCow.Body().sprite.ScaleX();
+  });
+  EXPECT_LT(ticks, 30);
+  EXPECT_LT(x, before);
+  EXPECT_LT(scaleX, 0.0f);
 }
 
 TEST_F(ShootingGameTest, ShootingTheLastInsectsEndsTheRoundOnceTheOthersHaveGone) {
@@ -249,22 +275,28 @@ TEST_F(ShootingGameTest, ShootingTheLastInsectsEndsTheRoundOnceTheOthersHaveGone
   EXPECT_EQ(round.InsectCounter().Value(), 1);
   CTarget& a = round.SpawnCreature(kTargetBig, 200);
   CTarget& b = round.SpawnCreature(kTargetSmall, 400);
+  CTarget& c = round.SpawnCreature(kTargetMiddle, 300);
   HitNextTick(a);
   Tick();
   EXPECT_EQ(round.InsectCounter().Value(), 0);
-  ASSERT_EQ(round.Creatures().size(), 1u);
+  ASSERT_EQ(round.Creatures().size(), 2u);
   // Spawning has stopped: nothing new for many spawn periods.
   Ticks(30);
-  EXPECT_EQ(round.Creatures().size(), 1u);
-  EXPECT_EQ(State(), "GS_ShootGame") << "a creature still flies";
+  EXPECT_EQ(round.Creatures().size(), 2u);
+  EXPECT_EQ(State(), "GS_ShootGame") << "creatures still fly";
   // An insect shot now still pays but the counter stays at 0.
   score0_ = game().Score().Value();
   HitNextTick(b);
   Tick();
   EXPECT_EQ(Points(), 5 + 250);
   EXPECT_EQ(round.InsectCounter().Value(), 0);
-  EXPECT_TRUE(round.Creatures().empty());
+  ASSERT_EQ(round.Creatures().size(), 1u);
+  EXPECT_EQ(State(), "GS_ShootGame") << "a creature still flies";
+  // Shooting the last one ends the round on that tick; the round goes with the state.
+  score0_ = game().Score().Value();
+  HitNextTick(c);
   Tick();
+  EXPECT_EQ(Points(), 5 + 150);
   EXPECT_NE(State(), "GS_ShootGame");
   EXPECT_EQ(game().ShootGame().Round(), nullptr) << "the round goes with the state";
   EXPECT_FALSE(game().Gun().BonusMode());

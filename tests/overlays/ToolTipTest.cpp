@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameConfig.h"
+#include "framework/Actor.h"
 #include "framework/HitRegions.h"
 #include "framework/Settings.h"
 #include "overlays/ToolTip.h"
@@ -173,9 +174,9 @@ TEST_F(ToolTipTest, NoticesShowOneAfterAnotherAndTheShortLineEndsByItself) {
 
   auto* line = new ShortNotice("Screenshot saved");
   Tick(ShortNotice::kShownTicks - 1);
-  EXPECT_FALSE(line->IsDead());
+  ASSERT_TRUE(IsLiveActor(line));
   EXPECT_EQ(line->Label().Text(), "Screenshot saved");
   Tick();
-  EXPECT_TRUE(line->IsDead());
+  EXPECT_FALSE(IsLiveActor(line)) << "gone once its time is up";
   board->Kill();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameConfig.h"
+#include "framework/Actor.h"
 #include "framework/HitRegions.h"
 #include "framework/InputHook.h"
 #include "framework/Process.h"
@@ -213,9 +214,15 @@ TEST_F(PagesTest, ComicRunsFivePagesWithTheStoryMusicAndCanStopAfterThePage) {
   shortened->OnNotify(0, CComixScreen::kStopAfterPage, 0, 0);
   EXPECT_FALSE(shortened->GoesOn());
   Click(shortened, CComixScreen::kNextButton);
-  Tick(27);
+  // The pages it showed up to its end (it is deleted on the tick it reports).
+  int32_t page = -1;
+  for (int i = 0; i < 27 && Heard() == 0; ++i) {
+    page = shortened->Page();
+    Tick(1);
+  }
   ASSERT_EQ(Heard(), 1u) << "ends after the current page";
-  EXPECT_EQ(shortened->Page(), 1);
+  EXPECT_EQ(page, 0) << "the next page is never shown";
+  EXPECT_FALSE(IsLiveActor(shortened));
 }
 
 TEST_F(PagesTest, CreditsFadeInOverTheMenuBackgroundAndBackReportsOnce) {

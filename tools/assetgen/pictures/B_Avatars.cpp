@@ -66,7 +66,7 @@ void Generate(Output& out) {
   // Bonus portraits: the symbol engraved on a glossy stone of a fitting colour.
   static const int stoneOf[13] = {0, 1, 1, 1, 1, 0, 7, 4, 4, 3, 1, 3, 6};
   for (int bonus = 1; bonus <= 12; ++bonus) {
-    char name[8] = {};
+    char name[12] = {};  // room for any int, so the compiler can see nothing is cut
     std::snprintf(name, sizeof name, "%02d", bonus);
     Portrait(out, name, [bonus](cairo_t* cr) {
       Stone(cr, 48, 50, 32, stoneOf[bonus]);
