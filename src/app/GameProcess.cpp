@@ -174,6 +174,11 @@ int InitAfterWindow() {
   RegisterStateDump("sound", [] {
     return std::string("enabled ") + (GameSound().Enabled() ? "1" : "0") + "\n";
   });
+  RegisterStateDump("input", [] {
+    const MouseState& m = Mouse();
+    return std::string("focus ") + (KeyboardFocus() ? "edit" : "none") + "\nmouse " +
+           std::to_string(m.x) + " " + std::to_string(m.y) + (m.inWindow ? " in" : " out") + "\n";
+  });
   RegisterStateDump("player", [] {
     const PlayerRecord& p = Config().player;
     return "name " + p.name + "\nepisode " + std::to_string(p.lastEpisode) + "\nlevel " +
@@ -253,6 +258,7 @@ int FrameStep() {
     CheckSpriteChain();
     const bool ticked = Tick();
     Sweep();
+    RefreshMouseInside();
     DeliverInputEvents();
     if (ticked) g_frameStale = true;
     DrawWhenDue();

@@ -105,8 +105,11 @@ void BindRegion(int32_t handle, Actor* listener, int32_t regionId) { g_bindings[
 
 void UnbindRegion(int32_t handle) { g_bindings.erase(handle); }
 
-void RunMovePass(int32_t x, int32_t y) {
-  bool blocked = false;
+namespace {
+// The move pass; without moves it only brings the regions' inside states up to date (enter
+// and leave events), and with the mouse away from the window every region is left.
+void MovePass(int32_t x, int32_t y, bool postMoves, bool mouseThere) {
+  bool blocked = !mouseThere;
   for (HitRegion* r : g_regions) {
     if (r->flags & kRegionDisabled) continue;
     const bool outside = !r->Contains(x, y) || blocked;
@@ -119,10 +122,17 @@ void RunMovePass(int32_t x, int32_t y) {
       r->flags |= kRegionInside;
       Post(*r, kEventEnter, x, y);
     }
-    if (r->flags & kEventMove) Post(*r, kEventMove, x, y);
+    if (postMoves && (r->flags & kEventMove)) Post(*r, kEventMove, x, y);
     if ((r->flags & kRegionOpaque) && (r->flags & (kEventMove | kEventEnter))) blocked = true;
   }
 }
+}  // namespace
+
+void RunMovePass(int32_t x, int32_t y) { MovePass(x, y, true, true); }
+
+void RunInsidePass(int32_t x, int32_t y) { MovePass(x, y, false, true); }
+
+void RunLeavePass(int32_t x, int32_t y) { MovePass(x, y, false, false); }
 
 void RunButtonPass(int32_t x, int32_t y, uint32_t eventBit) {
   for (HitRegion* r : g_regions) {

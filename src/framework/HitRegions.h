@@ -52,6 +52,11 @@ void UnbindRegion(int32_t handle);
 
 // The passes run by the input hook (exposed for tests).
 void RunMovePass(int32_t x, int32_t y);
+// The move pass without move events: regions that were registered, moved, enabled or
+// uncovered under a mouse that did not move learn whether it is inside them.
+void RunInsidePass(int32_t x, int32_t y);
+// The mouse left the window: every region it was inside gets its leave event.
+void RunLeavePass(int32_t x, int32_t y);
 void RunButtonPass(int32_t x, int32_t y, uint32_t eventBit);
 // Hands every queued event to its actor (once per frame).
 void DeliverInputEvents();

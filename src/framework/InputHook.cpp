@@ -9,21 +9,34 @@ namespace {
 int g_mode = 0;
 MouseState g_mouse;
 
+// A press or release first brings the regions' inside states up to the stored position: a
+// button made, moved or uncovered under a mouse that has not moved since takes the click.
+void ButtonPass(uint32_t eventBit) {
+  if (g_mouse.inWindow) RunInsidePass(g_mouse.x, g_mouse.y);
+  RunButtonPass(g_mouse.x, g_mouse.y, eventBit);
+}
+
 void HandleMouse(const platform::WindowMessage& m) {
   using namespace platform;
   switch (m.msg) {
     case WM_MOUSEMOVE:
       g_mouse.x = PointX(m.lparam);
       g_mouse.y = PointY(m.lparam);
+      g_mouse.inWindow = true;
       RunMovePass(g_mouse.x, g_mouse.y);
       break;
     // Button passes use the stored position, not the one the message carries.
-    case WM_LBUTTONDOWN: RunButtonPass(g_mouse.x, g_mouse.y, kEventLeftDown); break;
-    case WM_LBUTTONUP: RunButtonPass(g_mouse.x, g_mouse.y, kEventLeftUp); break;
-    case WM_LBUTTONDBLCLK: RunButtonPass(g_mouse.x, g_mouse.y, kEventLeftDouble); break;
-    case WM_RBUTTONDOWN: RunButtonPass(g_mouse.x, g_mouse.y, kEventRightDown); break;
-    case WM_RBUTTONUP: RunButtonPass(g_mouse.x, g_mouse.y, kEventRightUp); break;
-    case WM_RBUTTONDBLCLK: RunButtonPass(g_mouse.x, g_mouse.y, kEventRightDouble); break;
+    case WM_LBUTTONDOWN: ButtonPass(kEventLeftDown); break;
+    case WM_LBUTTONUP: ButtonPass(kEventLeftUp); break;
+    case WM_LBUTTONDBLCLK: ButtonPass(kEventLeftDouble); break;
+    case WM_RBUTTONDOWN: ButtonPass(kEventRightDown); break;
+    case WM_RBUTTONUP: ButtonPass(kEventRightUp); break;
+    case WM_RBUTTONDBLCLK: ButtonPass(kEventRightDouble); break;
+    case WM_NCMOUSEMOVE:
+      // Off the window: nothing stays hovered. The buttons keep their state (a drag goes on).
+      if (g_mouse.inWindow) RunLeavePass(g_mouse.x, g_mouse.y);
+      g_mouse.inWindow = false;
+      return;
     default: return;
   }
   g_mouse.leftDown = (m.wparam & MK_LBUTTON) != 0;
@@ -62,6 +75,10 @@ int InputHook(const platform::WindowMessage& message, intptr_t&) {
 }
 
 const MouseState& Mouse() { return g_mouse; }
+
+void RefreshMouseInside() {
+  if ((g_mode & kInputMouse) && g_mouse.inWindow) RunInsidePass(g_mouse.x, g_mouse.y);
+}
 
 void ResetInputHook() {
   SetInputMode(0);

@@ -15,6 +15,11 @@ int InputHook(const platform::WindowMessage& message, intptr_t& result);
 struct MouseState {
   int32_t x = 0, y = 0;
   bool leftDown = false, rightDown = false;
+  // Seen over the window by a move and not gone off it since.
+  bool inWindow = false;
 };
 const MouseState& Mouse();
+// Once a frame: regions registered, moved or uncovered under a resting mouse get their enter
+// (and the ones it no longer is over their leave) without waiting for the mouse to move.
+void RefreshMouseInside();
 void ResetInputHook();  // tests

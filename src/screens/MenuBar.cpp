@@ -3,6 +3,7 @@
 
 #include "anim/AnimatedSprites.h"
 #include "anim/SlideShow.h"
+#include "framework/StateDumps.h"
 #include "game/states/Game.h"
 #include "overlays/Spoilers.h"
 #include "overlays/ToolTip.h"
@@ -23,7 +24,16 @@ constexpr int32_t kSuperBonusTip = 15;
 
 }  // namespace
 
+namespace {
+constexpr const char* kBarDump = "bar";
+}  // namespace
+
 Menu::Menu() {
+  // For scripts and bug reports: whether the bar takes Escape and what its panel is doing.
+  RegisterStateDump(kBarDump, [this] {
+    const char* panel = !panel_ ? "none" : panel_->Active() ? "active" : "sliding";
+    return std::string("bar ") + (unlocked_ ? "unlocked" : "locked") + "\npanel " + panel + "\n";
+  });
   menu_ = MenuButton(PicMenuButton(19), 573, 0, 200, this, kMenuButton);
   exit_ = MenuButton(PicMenuButton(17), 776, 0, 900, this, kExitButton);
   minimise_ = MenuButton(PicMenuButton(18), 754, 0, 900, this, kMinimiseButton);
@@ -47,6 +57,7 @@ Menu::Menu() {
 }
 
 Menu::~Menu() {
+  UnregisterStateDump(kBarDump);
   KillAndForget(menu_);
   KillAndForget(exit_);
   KillAndForget(minimise_);

@@ -3,7 +3,9 @@
 # xdotool: logos, title, the first name, main menu, Play, the new-game options (hints off),
 # the comic, help (OK), the game, a move, Escape, main menu, Play, the saved-game question, continue on
 # the same field, Exit. A second start finds the player, the option and the saved game.
-# The program dumps its screen and field every few ticks; the walk waits on those.
+# The program dumps its screen, field, menu bar and input every few ticks; the walk waits on
+# those, not on the clock. Most clicks are made without moving the mouse first: a button that
+# appears under a resting mouse must take the first click.
 # Arguments: the vellomir binary, the build directory. VM_SHOTS=DIR keeps screenshots.
 set -Eeuo pipefail
 
@@ -11,12 +13,6 @@ game=${1:?usage: flow_xvfb.sh VELLOMIR BUILD_DIR}
 fail() { echo "flow_xvfb: $*" >&2; exit 1; }
 
 if [ "${2:-}" != "--inside" ]; then
-  # Opt-in for now: on a loaded machine with the newest frame pacing the move step does not
-  # take; run with VM_FLOW_XVFB=1.
-  if [ "${VM_FLOW_XVFB:-0}" != 1 ]; then
-    echo "flow_xvfb: skipped (set VM_FLOW_XVFB=1 to run the window walk)" >&2
-    exit 77
-  fi
   for tool in xvfb-run xdotool; do
     if ! command -v $tool >/dev/null; then
       echo "flow_xvfb: $tool is missing (scripts/install-deps.sh test installs it)" >&2
@@ -35,13 +31,15 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 trap 'echo "flow_xvfb: a command failed at line $LINENO (screen $(screen_now))" >&2' ERR
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 user="$work/user"
+users="$user/vm_users.ini"
 for ((t = 10; t <= 60000; t += 10)); do
-  echo "$t dump screen"
-  echo "$t dump field"
+  printf '%s\n' "$t dump screen" "$t dump field" "$t dump bar" "$t dump input"
 done > "$work/dumps.txt"
 
 log=""
 pid=""
+mx=-1
+my=-1
 start() {
   log="$work/log$1.txt"
   "$game" --user-dir "$user" --seed 3 --script "$work/dumps.txt" > "$log" 2> "$work/err$1.txt" &
@@ -70,70 +68,97 @@ find_window() {
   found=$( (xdotool search --onlyvisible --name "Vellomir" 2>/dev/null || true) | tail -1)
   [ -z "$found" ] || wid=$found
 }
+alive() { kill -0 "$pid" 2>/dev/null; }
 # Keys go to the window under the pointer (no window manager runs).
 key() { xdotool key "$@"; }
-screen_now() { tail -n 40 "$log" | grep '^screen ' | tail -1 | cut -d' ' -f2; }
-# The last whole field dump (it ends with the gun), without its header.
-field_now() {
-  tail -n 60 "$log" |
-    awk '/^== dump field/ {block=""; on=1; next} /^==/ {on=0}
-         on {block = block $0 "\n"; if ($1 == "gun") done = block} END {printf "%s", done}'
+# The body of the last whole dump of that name (one that the next dump's header follows).
+dump_of() {
+  tail -n 400 "$log" | awk -v want="== dump $1 at " '
+    /^== dump / { if (on) done = block; on = index($0, want) == 1; block = ""; next }
+    on { block = block $0 "\n" }
+    END { printf "%s", done }'
 }
-game_state() { field_now | awk 'NR == 1 {print $2}'; }
-# Closes the start tip (its button) until the player is to move.
-until_selecting() {
-  for ((i = 0; i < 60; i++)); do
-    [ "$(game_state)" = "GS_Selecting" ] && return 0
-    click 400 365
-    sleep 1
-  done
-  fail "the game never waited for a move (state $(game_state))"
+screen_now() { dump_of screen | awk '$1 == "screen" {print $2}'; }
+field_now() { dump_of field | awk 'NR > 1'; }  # rows and gun, without the state line
+game_state() { dump_of field | awk 'NR == 1 {print $2}'; }
+bar_now() { dump_of bar | tr '\n' ' '; }
+focused() { [ "$(dump_of input | awk '$1 == "focus" {print $2}')" = edit ]; }
+shot() {
+  [ -n "${VM_SHOTS:-}" ] || return 0
+  sleep 0.7  # the screen's fade, for the eye
+  import -window root "$VM_SHOTS/$1.png" 2>/dev/null || true
 }
-shot() { [ -n "${VM_SHOTS:-}" ] && import -window root "$VM_SHOTS/$1.png" 2>/dev/null || true; }
-# A button made under a resting mouse learns of it at the next move: move, then click.
-click() {
-  xdotool mousemove "$((ox + $1 + 3))" "$((oy + $2 + 2))"
-  sleep 0.05
-  xdotool mousemove "$((ox + $1))" "$((oy + $2))"
-  sleep 0.1
-  xdotool click 1
+# Puts the mouse on (x, y) of the game's screen, unless it is there already.
+point() {
+  if [ "$1" != "$mx" ] || [ "$2" != "$my" ]; then
+    xdotool mousemove "$((ox + $1))" "$((oy + $2))"
+    mx=$1
+    my=$2
+  fi
 }
-wait_for() {  # state [seconds]
-  for ((i = 0; i < ${2:-30} * 10; i++)); do
-    [ "$(screen_now)" = "$1" ] && return 0
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for $1"
+click() { point "$1" "$2"; xdotool click 1; }
+# Waits until the command succeeds (polls ten times a second), failing with the message.
+wait_until() {  # seconds message command...
+  local seconds=$1 message=$2
+  shift 2
+  for ((i = 0; i < seconds * 10; i++)); do
+    "$@" && return 0
+    alive || fail "the program ended while waiting: $message"
     sleep 0.1
   done
-  fail "no $1 (last: $(screen_now))"
+  fail "$message (screen $(screen_now), $(bar_now)state $(game_state))"
 }
-# Clicks (x, y) every half second until the state is reached.
+on_screen() { [ "$(screen_now)" = "$1" ]; }
+wait_for() { wait_until "${2:-30}" "no $1" on_screen "$1"; }
+# Clicks (x, y) every half second, without moving the mouse again, until the state is reached.
 click_until() {  # x y state [tries]
   for ((i = 0; i < ${4:-60}; i++)); do
-    [ "$(screen_now)" = "$3" ] && return 0
+    on_screen "$3" && return 0
     click "$1" "$2"
-    sleep 0.5
+    for ((j = 0; j < 5; j++)); do
+      on_screen "$3" && return 0
+      sleep 0.1
+    done
   done
   wait_for "$3" 2
 }
-# Escape opens the in-game menu (not while the bar is locked: then try again) and a click
-# chooses in it.
-panel_choose() {  # x y
-  for ((i = 0; i < 6; i++)); do
-    key Escape
-    sleep 1.5
-    click "$1" "$2"
-    sleep 1.5
-    kill -0 "$pid" 2>/dev/null || return 0
-    [ "$(screen_now)" = DS_Game ] || return 0
+selecting() { [ "$(game_state)" = GS_Selecting ]; }
+# Closes the level's tip (its button) until the player is to move.
+until_selecting() {
+  for ((k = 0; k < 60; k++)); do
+    selecting && return 0
+    click 400 365
+    alive || fail "the program ended while waiting for a move"
+    for ((j = 0; j < 10; j++)); do selecting && return 0; sleep 0.1; done
   done
+  fail "the game never waited for a move (state $(game_state))"
+}
+# The centre of the first hook of row 0 (a hook always takes the gun's stone).
+hook_point() {
+  field_now | awk 'NR == 1 {
+    for (c = 0; c < 15; c++) if (substr($0, 2 * c + 1, 1) == "_") {
+      printf "%d %d\n", int((580 * c + 280) / 14), 99; exit
+    } }'
+}
+changed() { selecting && [ "$(field_now)" != "$before" ]; }
+moved_away() { ! selecting || [ "$(field_now)" != "$before" ]; }
+panel_active() { [[ "$(bar_now)" == *"panel active"* ]]; }
+bar_free() { [[ "$(bar_now)" == "bar unlocked panel none "* ]]; }
+# Escape opens the in-game menu once the bar takes it; the click chooses in it.
+panel_choose() {  # x y
+  wait_until 30 "the bar never took Escape" bar_free
+  key Escape
+  wait_until 20 "no in-game menu" panel_active
+  click "$1" "$2"
 }
 wait_exit() {
   for ((i = 0; i < 100; i++)); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || fail "the program failed"; return 0; }
+    alive || { wait "$pid" || fail "the program failed"; return 0; }
     sleep 0.1
   done
   fail "the program did not end after Exit"
 }
+hints_off() { grep -q '^ShowHints=0$' "$users" 2>/dev/null; }
 
 # First session.
 start 1
@@ -142,54 +167,53 @@ shot logo1
 wait_for DS_Title 30
 shot title
 click_until 400 574 DS_Profile
-sleep 1.5
+wait_until 20 "the name box never took the keyboard" focused
 shot name
 xdotool type --delay 60 "Ann"
+# The mouse waits where the main menu's Play button will appear.
+point 518 361
 key Return
 wait_for DS_Menu 10
-sleep 0.5
 shot menu
 click_until 518 361 DS_Advanced 10
-sleep 1
 shot advanced
-click 592 322
-sleep 0.3
-click 400 401
-wait_for DS_Comix 10
+for ((n = 0; n < 3; n++)); do
+  hints_off && break
+  click 592 322
+  for ((j = 0; j < 30; j++)); do hints_off && break; sleep 0.1; done
+done
+hints_off || fail "the hints box did not take the click"
+click_until 400 401 DS_Comix 10
 shot comix
 click_until 696 559 DS_Help 40
-sleep 1
 shot help
 click_until 656 473 DS_Game 10
 until_selecting
-sleep 1
 shot game
 before=$(field_now)
-# The level's splash keeps the field locked for a moment: the player clicks again.
-moved=$before
-for ((i = 0; i < 8; i++)); do
-  [ "$moved" = "$before" ] || break
-  click 18 97
-  sleep 2
-  until_selecting
-  moved=$(field_now)
+read -r hx hy < <(hook_point) || fail "no hook in the first row:
+$before"
+for ((n = 0; n < 3; n++)); do
+  changed && break
+  click "$hx" "$hy"
+  for ((j = 0; j < 50; j++)); do moved_away && break; sleep 0.1; done
+  wait_until 30 "the move did not end" selecting
 done
-[ "$before" != "$moved" ] || fail "the move changed nothing"
+changed || fail "the move changed nothing"
+moved=$(field_now)
+# Escape opens the in-game menu and Escape again closes it.
+wait_until 30 "the bar never took Escape" bar_free
 key Escape
-sleep 1.5
+wait_until 20 "no in-game menu" panel_active
 shot panel
 key Escape
-sleep 1.5
+wait_until 20 "the in-game menu did not close" bar_free
 panel_choose 400 361
 wait_for DS_Menu 10
-sleep 0.5
 click_until 518 361 DS_Ask 10
-sleep 1
 shot ask
-click 400 197
-wait_for DS_Game 10
+click_until 400 197 DS_Game 10
 until_selecting
-sleep 1
 continued=$(field_now)
 [ "$moved" = "$continued" ] || fail "continuing did not give the same field:
 $moved
@@ -198,25 +222,21 @@ $continued"
 panel_choose 400 525
 wait_exit
 
-users="$user/vm_users.ini"
 grep -q '^Name=Ann$' "$users" || fail "the player was not written"
-grep -q '^ShowHints=0$' "$users" || fail "the hints option was not written"
+hints_off || fail "the hints option was not written"
 grep -q '^GameSession=1$' "$users" || fail "no saved game"
 
 # Second start: the main menu, not the name; Play asks; continue gives the same field.
+mx=-1
 start 2
 wait_for DS_Title 30
 click_until 400 574 DS_Menu
-sleep 0.5
 shot menu2
 click_until 518 361 DS_Ask 10
-sleep 1
-click 400 197
-wait_for DS_Game 10
+click_until 400 197 DS_Game 10
 until_selecting
-sleep 1
 [ "$(field_now)" = "$continued" ] || fail "the second start did not continue the same field"
 panel_choose 400 525
 wait_exit
-grep -q '^ShowHints=0$' "$users" || fail "the hints option was lost"
+hints_off || fail "the hints option was lost"
 echo "flow_xvfb: ok"

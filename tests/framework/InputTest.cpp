@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "FrameworkFixture.h"
@@ -123,6 +124,89 @@ TEST_F(InputTest, MouseMessagesReachTheBoundListenerAndUnboundRegionsAreDropped)
   UnbindRegion(h);
   DeliverInputEvents();
   EXPECT_EQ(listener->mouse.size(), 2u);
+}
+
+// A region that came under a mouse resting at (20, 20) knows it is inside by the next press
+// or the next frame, whichever comes first.
+TEST_F(InputTest, RegionsUnderARestingMouseLearnItByThePressOrTheNextFrame) {
+  using namespace platform;
+  enum class Arrival { Registered, Moved, Enabled, Uncovered };
+  const struct {
+    const char* how;
+    Arrival arrival;
+  } cases[] = {
+      {"registered after the mouse stopped", Arrival::Registered},
+      {"moved under it", Arrival::Moved},
+      {"enabled under it", Arrival::Enabled},
+      {"uncovered by the opaque region above going", Arrival::Uncovered},
+  };
+  constexpr uint32_t kMask = kEventEnter | kEventLeave | kEventLeftDown | kEventLeftUp;
+  using Heard = std::vector<std::pair<int, int>>;
+  for (const bool byPress : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.how) + (byPress ? ", then pressed" : ", then a frame"));
+      ClearRegions();
+      ResetInputHook();
+      SetInputMode(kInputMouse);
+      auto* listener = new Recorder;
+      intptr_t r = 0;
+      const int32_t cover =
+          c.arrival == Arrival::Uncovered ? Region(0, 0, 100, 100, kEventEnter | kRegionOpaque, 9) : 0;
+      int32_t h = 0;
+      if (c.arrival != Arrival::Registered) {
+        h = Region(c.arrival == Arrival::Moved ? 200 : 10, 10, 30, 30,
+                   kMask | (c.arrival == Arrival::Enabled ? kRegionDisabled : 0u), 3);
+      }
+      InputHook({WM_MOUSEMOVE, 0, MakePointParam(20, 20)}, r);  // and there it rests
+      switch (c.arrival) {
+        case Arrival::Registered: h = Region(10, 10, 30, 30, kMask, 3); break;
+        case Arrival::Moved: SetRegionRect(FindRegion(h), 10, 10, 30, 30); break;
+        case Arrival::Enabled: FindRegion(h)->flags &= ~kRegionDisabled; break;
+        case Arrival::Uncovered: UnregisterRegion(cover); break;
+      }
+      BindRegion(h, listener, 5);
+      Drain();
+      if (byPress) {
+        InputHook({WM_LBUTTONDOWN, MK_LBUTTON, 0}, r);
+        InputHook({WM_LBUTTONUP, 0, 0}, r);
+      } else {
+        RefreshMouseInside();
+        RefreshMouseInside();  // once is enough
+      }
+      DeliverInputEvents();
+      const Heard pressed{{kEventEnter, 5}, {kEventLeftDown, 5}, {kEventLeftUp, 5}};
+      const Heard framed{{kEventEnter, 5}};
+      EXPECT_EQ(listener->mouse, byPress ? pressed : framed);
+      EXPECT_TRUE(FindRegion(h)->flags & kRegionInside);
+      listener->Kill();
+    }
+  }
+}
+
+// Before the mouse was ever seen, and after it went off the window, it is inside nothing.
+TEST_F(InputTest, AMouseNeverSeenOrOffTheWindowIsInsideNothing) {
+  using namespace platform;
+  SetInputMode(kInputMouse);
+  auto* listener = new Recorder;
+  const int32_t h = Region(0, 0, 50, 50, kEventEnter | kEventLeave | kEventLeftUp, 3);
+  BindRegion(h, listener, 1);
+  intptr_t r = 0;
+  RefreshMouseInside();  // the stored (0, 0) is no position the mouse was seen at
+  InputHook({WM_LBUTTONUP, 0, 0}, r);
+  DeliverInputEvents();
+  EXPECT_EQ(listener->mouse, (std::vector<std::pair<int, int>>{{kEventLeftUp, 1}}));
+  EXPECT_FALSE(FindRegion(h)->flags & kRegionInside);
+
+  listener->mouse.clear();
+  InputHook({WM_MOUSEMOVE, MK_LBUTTON, MakePointParam(10, 10)}, r);
+  InputHook({WM_NCMOUSEMOVE, 0, MakePointParam(10, 10)}, r);  // off the window, button held
+  EXPECT_TRUE(Mouse().leftDown);
+  RefreshMouseInside();
+  InputHook({WM_LBUTTONUP, 0, 0}, r);  // released outside: no inside state comes back
+  DeliverInputEvents();
+  EXPECT_EQ(listener->mouse, (std::vector<std::pair<int, int>>{
+                                 {kEventEnter, 1}, {kEventLeave, 1}, {kEventLeftUp, 1}}));
+  EXPECT_FALSE(FindRegion(h)->flags & kRegionInside);
 }
 
 TEST_F(InputTest, KeysGoToTheFocusFirstAndToTheHandlerWhenNotConsumed) {

@@ -94,27 +94,42 @@ class SdlEventsTest : public ::testing::Test {
 
 // The game expects a double click as down, up, double click, up; a third click starts over.
 TEST_F(SdlEventsTest, DoubleClicksReplaceTheSecondPress) {
-  const auto left = Feed(translator, {Button(true, SDL_BUTTON_LEFT, 1, 5, 6),
+  const auto left = Feed(translator, {Motion(5, 6), Button(true, SDL_BUTTON_LEFT, 1, 5, 6),
                                       Button(false, SDL_BUTTON_LEFT, 1, 5, 6),
                                       Button(true, SDL_BUTTON_LEFT, 2, 5, 6),
                                       Button(false, SDL_BUTTON_LEFT, 2, 5, 6),
                                       Button(true, SDL_BUTTON_LEFT, 3, 5, 6)});
   EXPECT_EQ(left, (std::vector<WindowMessage>{
+                      {WM_MOUSEMOVE, 0, MakePointParam(5, 6)},
                       {WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(5, 6)},
                       {WM_LBUTTONUP, 0, MakePointParam(5, 6)},
                       {WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointParam(5, 6)},
                       {WM_LBUTTONUP, 0, MakePointParam(5, 6)},
                       {WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(5, 6)}}));
 
-  const auto right = Feed(translator, {Button(true, SDL_BUTTON_RIGHT, 1),
-                                       Button(false, SDL_BUTTON_RIGHT, 1),
-                                       Button(true, SDL_BUTTON_RIGHT, 2),
-                                       Button(false, SDL_BUTTON_RIGHT, 2)});
+  const auto right = Feed(translator, {Button(true, SDL_BUTTON_RIGHT, 1, 5, 6),
+                                       Button(false, SDL_BUTTON_RIGHT, 1, 5, 6),
+                                       Button(true, SDL_BUTTON_RIGHT, 2, 5, 6),
+                                       Button(false, SDL_BUTTON_RIGHT, 2, 5, 6)});
   // The left button is still down from the third click above.
   EXPECT_EQ(Kinds(right), (std::vector<uint32_t>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
                                                  WM_RBUTTONUP}));
   EXPECT_EQ(right[0].wparam, MK_LBUTTON | MK_RBUTTON);
   EXPECT_EQ(right[1].wparam, MK_LBUTTON);
+}
+
+// The game presses where the last move left the mouse: a press at a point no move reported
+// (the window changed its size under a resting mouse, or none came yet) brings its own.
+TEST_F(SdlEventsTest, APressWhereNoMoveLeftTheMouseComesAfterAMoveThere) {
+  const auto messages =
+      Feed(translator, {Motion(10, 20), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 1200),
+                        Button(true, SDL_BUTTON_LEFT, 1, 10, 20),
+                        Button(false, SDL_BUTTON_LEFT, 1, 10, 20)});
+  EXPECT_EQ(messages, (std::vector<WindowMessage>{
+                          {WM_MOUSEMOVE, 0, MakePointParam(10, 20)},
+                          {WM_MOUSEMOVE, 0, MakePointParam(5, 10)},
+                          {WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(5, 10)},
+                          {WM_LBUTTONUP, 0, MakePointParam(5, 10)}}));
 }
 
 TEST_F(SdlEventsTest, OtherButtonsGiveNothing) {
@@ -173,6 +188,7 @@ TEST_F(SdlEventsTest, PaintCloseAndTheMouseCrossingTheEdge) {
                                           WindowEvent(SDL_WINDOWEVENT_CLOSE), quit});
   EXPECT_EQ(messages, (std::vector<WindowMessage>{
                           {WM_PAINT, 0, 0},
+                          {WM_MOUSEMOVE, 0, MakePointParam(100, 200)},  // none came before
                           {WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(100, 200)},
                           {WM_NCMOUSEMOVE, 0, MakePointParam(100, 200)},
                           {WM_MOUSEMOVE, MK_LBUTTON, MakePointParam(100, 200)},

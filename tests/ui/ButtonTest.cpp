@@ -74,6 +74,18 @@ TEST_F(ButtonTest, ClicksCountOnlyForPressAndReleaseOverTheButton) {
   }
 }
 
+// A screen change puts a new button under a mouse that does not move: the first click counts.
+TEST_F(ButtonTest, AButtonMadeUnderARestingMouseTakesTheFirstClick) {
+  MoveTo(110, 110);
+  Button* b = MakeButton();
+  EXPECT_EQ(Frame(b), kLookNormal);
+  Down();
+  EXPECT_EQ(Frame(b), kLookPressed);
+  Up();
+  EXPECT_EQ(owner->heard, (std::vector<Heard>{kClick}));
+  EXPECT_EQ(Frame(b), kLookHovered);
+}
+
 TEST_F(ButtonTest, DisabledButtonShowsNormalLookStaysSilentAndSendsNothing) {
   StartButtonSounds();
   Button* b = MakeButton();

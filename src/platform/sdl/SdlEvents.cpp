@@ -46,6 +46,11 @@ intptr_t EventTranslator::LogicalPoint() const {
   return MakePointParam(x, y);
 }
 
+WindowMessage EventTranslator::MoveMessage() {
+  movedTo_ = LogicalPoint();
+  return {WM_MOUSEMOVE, buttons_, movedTo_};
+}
+
 void EventTranslator::Translate(const SDL_Event& event, std::deque<WindowMessage>& out) {
   switch (event.type) {
     case SDL_QUIT:
@@ -57,7 +62,7 @@ void EventTranslator::Translate(const SDL_Event& event, std::deque<WindowMessage
     case SDL_MOUSEMOTION:
       SetMousePoint(event.motion.x, event.motion.y);
       buttons_ = FlagsFromMask(event.motion.state);
-      out.push_back({WM_MOUSEMOVE, buttons_, LogicalPoint()});
+      out.push_back(MoveMessage());
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -105,7 +110,7 @@ void EventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event,
       SetWindowSize(event.data1, event.data2);
       break;
     case SDL_WINDOWEVENT_ENTER:
-      out.push_back({WM_MOUSEMOVE, buttons_, LogicalPoint()});
+      out.push_back(MoveMessage());
       break;
     case SDL_WINDOWEVENT_LEAVE:
       // Over the frame or outside: the game shows the system cursor.
@@ -126,6 +131,8 @@ void EventTranslator::TranslateButton(const SDL_MouseButtonEvent& event,
   const uintptr_t flag = ButtonFlag(event.button);
   if (flag == 0) return;
   SetMousePoint(event.x, event.y);
+  // No move reported this point (a press right after the window came or changed its size).
+  if (LogicalPoint() != movedTo_) out.push_back(MoveMessage());
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
   const bool left = flag == MK_LBUTTON;
   uint32_t msg = 0;

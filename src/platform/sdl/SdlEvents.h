@@ -25,12 +25,17 @@ class EventTranslator {
   void TranslateKey(const SDL_KeyboardEvent& event, std::deque<WindowMessage>& out);
   void TranslateText(const SDL_TextInputEvent& event, std::deque<WindowMessage>& out);
   intptr_t LogicalPoint() const;
+  // A mouse move message to the current point; remembered as the point the game last saw.
+  WindowMessage MoveMessage();
 
   int width_ = 800;
   int height_ = 600;
   int mouseX_ = 0;
   int mouseY_ = 0;
   uintptr_t buttons_ = 0;
+  // The logical point of the last move message (none yet: -1). The game clicks where the
+  // last move put the mouse, so a press anywhere else is preceded by a move.
+  intptr_t movedTo_ = -1;
   bool focused_ = false;
   bool minimised_ = false;
   // The scan code of an Enter pressed with Alt: its release is swallowed with the press.
