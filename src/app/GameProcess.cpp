@@ -94,8 +94,9 @@ void WarnWhenProgressCannotBeKept() {
   if (why.empty()) return;
   std::fprintf(stderr, "vellomir: progress will not be kept: cannot write to %s (%s)\n", UserFolder().c_str(),
                why.c_str());
-  PostPlayerNotice({"Your progress will not be kept.", "The game cannot write to its folder", UserFolder(),
-                    "(" + why + ")."});
+  PostPlayerNotice({LocaliseOr("NOTICE_READONLY_STRING_1", "Your progress will not be kept."),
+                    LocaliseOr("NOTICE_READONLY_STRING_2", "The game cannot write to its folder"),
+                    UserFolder(), "(" + why + ")."});
 }
 
 void SeedRandom() {
@@ -127,8 +128,8 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
-  WarnWhenProgressCannotBeKept();
   LoadLocalisationFromSettings();
+  WarnWhenProgressCannotBeKept();
   return 1;
 }
 
@@ -341,7 +342,9 @@ int GameWindowHook(const platform::WindowMessage& m, intptr_t&) {
     case WM_VM_TOGGLE_FULLSCREEN: ToggleFullscreen(); break;
     case WM_VM_SCREENSHOT: {
       const std::string path = SaveUserScreenshot();
-      new ShortNotice(path.empty() ? "Screenshot failed: cannot write to " + UserFolder() : "Screenshot saved");
+      new ShortNotice(path.empty() ? LocaliseOr("NOTICE_SCREENSHOT_FAILED", "Screenshot failed: cannot write to ") +
+                                         UserFolder()
+                                   : LocaliseOr("NOTICE_SCREENSHOT_SAVED", "Screenshot saved"));
       break;
     }
     default: break;

@@ -11,6 +11,7 @@
 #include "framework/Files.h"
 #include "framework/Settings.h"
 #include "platform/Platform.h"
+#include "scene/Localisation.h"
 
 namespace {
 constexpr int kMaxPlayerSections = 10;
@@ -176,7 +177,8 @@ bool GameConfig::SaveProgress() {
   ok = sel.Restore() && ok;
   // The file on disk is then still the last whole record; the player has to know that this
   // progress is not in it.
-  if (!ok) platform::DesktopServices().MessageBox("Error", kProgressNotSaved);
+  if (!ok)
+    platform::DesktopServices().MessageBox("Error", LocaliseOr("NOTICE_PROGRESSNOTSAVED", kProgressNotSaved));
   return ok;
 }
 

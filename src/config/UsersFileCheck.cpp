@@ -10,6 +10,7 @@
 #include "framework/Files.h"
 #include "framework/Settings.h"
 #include "platform/FileSystem.h"
+#include "scene/Localisation.h"
 
 namespace {
 constexpr int32_t kMaxPlayers = 9;
@@ -82,10 +83,12 @@ int32_t GameConfig::ReadPlayerInt(const std::string& section, const char* key, i
 void GameConfig::TellAboutUsersFile() {
   if (usersFileProblems.empty() || usersNoticeGiven_) return;
   usersNoticeGiven_ = true;
-  std::vector<std::string> lines = {"Your players file was damaged.",
-                                    "What could be read is kept; the rest was", "set to sane values."};
+  std::vector<std::string> lines = {
+      LocaliseOr("NOTICE_USERSFILE_STRING_1", "Your players file was damaged."),
+      LocaliseOr("NOTICE_USERSFILE_STRING_2", "What could be read is kept; the rest was"),
+      LocaliseOr("NOTICE_USERSFILE_STRING_3", "set to sane values.")};
   if (!usersFileBackup.empty()) {
-    lines.push_back("The old file is kept as");
+    lines.push_back(LocaliseOr("NOTICE_USERSFILE_BACKUP", "The old file is kept as"));
     lines.push_back(BaseName(usersFileBackup));
   }
   PostPlayerNotice(lines);

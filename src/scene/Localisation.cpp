@@ -51,6 +51,11 @@ std::string Localise(const std::string& key) {
   return g_texts[key];
 }
 
+std::string LocaliseOr(const std::string& key, const std::string& fallback) {
+  std::string text = Localise(key);
+  return text.empty() ? fallback : text;
+}
+
 void ResetLocalisation() {
   g_texts.clear();
   g_loaded = false;

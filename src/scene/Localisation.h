@@ -17,5 +17,7 @@ bool LoadLocalisationFromSettings();
 // The text for the key; empty for a missing key (which is then recorded empty) or before
 // loading.
 std::string Localise(const std::string& key);
+// The text for the key, or the fallback when the file has none (or none was loaded).
+std::string LocaliseOr(const std::string& key, const std::string& fallback);
 // Back to "not loaded" (tests).
 void ResetLocalisation();

@@ -3,6 +3,7 @@
 #include "ConfigFixture.h"
 #include "config/PlayerNotices.h"
 #include "config/UsersFileRepair.h"
+#include "scene/Localisation.h"
 
 namespace {
 const char* kTwoPlayers =
@@ -109,6 +110,31 @@ TEST_F(ConfigTest, ADamagedUsersFileKeepsEverythingElseAndACopy) {
     EXPECT_NE(users.find("Name=Ann"), std::string::npos);
     EXPECT_NE(users.find("Name=Bob"), std::string::npos);
   }
+}
+
+// The notice speaks the localisation file's words; a key the file lacks keeps the game's own.
+TEST_F(ConfigTest, TheDamagedFileNoticeComesFromTheLocalisationFile) {
+  WriteLevels("[GameGlobal]\nepisodemax=3\n[episode2]\nlevelmax=4\n");
+  dir.Write("texts.loc", "NOTICE_USERSFILE_STRING_1 Players file repaired.\nNOTICE_USERSFILE_BACKUP Copy:\n");
+  for (const bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "localised" : "no localisation file");
+    ResetLocalisation();
+    if (loaded) LoadLocalisation(dir.File("texts.loc"));
+    DestroyConfig();
+    ClearSettingsCache();
+    TakePlayerNotices();
+    WriteUsers(Replace(kTwoPlayers, "Lifes=2", "Lifes=two"));
+    ASSERT_TRUE(Config().LoadAll());
+    const auto notices = TakePlayerNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    const std::vector<std::string>& lines = notices[0];
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], loaded ? "Players file repaired." : "Your players file was damaged.");
+    EXPECT_EQ(lines[1], "What could be read is kept; the rest was");
+    EXPECT_EQ(lines[3], loaded ? "Copy:" : "The old file is kept as");
+    EXPECT_EQ(lines[4].rfind("vm_users.ini.bak-", 0), 0u) << lines[4];
+  }
+  ResetLocalisation();
 }
 
 TEST_F(ConfigTest, ACleanUsersFileIsNeitherCopiedNorReported) {

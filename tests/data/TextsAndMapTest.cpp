@@ -66,7 +66,19 @@ TEST(Localisation, HoldsEveryKeyOnceWithTextThatFits) {
                                               {"PROFILE_NAMETOOLONG", 40},
                                               {"PROFILE_NOTSAVED_STRING_1", 40},
                                               {"PROFILE_NOTSAVED_STRING_2", 40},
-                                              {"PROFILE_NOTSAVED_STRING_3", 40}};
+                                              {"PROFILE_NOTSAVED_STRING_3", 40},
+                                              // Notice bubbles are 20 cells wide, without a
+                                              // portrait; the screenshot line is followed by
+                                              // the folder; the last one is a message box.
+                                              {"NOTICE_USERSFILE_STRING_1", 58},
+                                              {"NOTICE_USERSFILE_STRING_2", 58},
+                                              {"NOTICE_USERSFILE_STRING_3", 58},
+                                              {"NOTICE_USERSFILE_BACKUP", 58},
+                                              {"NOTICE_READONLY_STRING_1", 58},
+                                              {"NOTICE_READONLY_STRING_2", 58},
+                                              {"NOTICE_SCREENSHOT_SAVED", 58},
+                                              {"NOTICE_SCREENSHOT_FAILED", 40},
+                                              {"NOTICE_PROGRESSNOTSAVED", 200}};
   std::map<std::string, std::string> texts;
   for (const LocEntry& e : ReadLocalisation(DataDir() + "/vm_texts.loc")) {
     EXPECT_TRUE(texts.emplace(e.key, e.value).second) << e.key << " appears twice";
@@ -81,6 +93,7 @@ TEST(Localisation, HoldsEveryKeyOnceWithTextThatFits) {
   // The price and fill texts are followed directly by a number.
   EXPECT_EQ(texts["TOKEN_STORE_COST"].back(), ' ');
   EXPECT_EQ(texts["TOKEN_STORE_DONE"].back(), ' ');
+  EXPECT_EQ(texts["NOTICE_SCREENSHOT_FAILED"].back(), ' ');
   EXPECT_EQ(texts.size(), room.size()) << "keys the game never asks for";
 }
 
