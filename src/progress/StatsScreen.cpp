@@ -17,7 +17,8 @@
 #include "ui/Button.h"
 
 namespace {
-enum : int32_t { kButtonNext = 22, kButtonStore = 23 };  // menu button pictures
+// Menu button pictures: "NEXT LEVEL", "BONUS STORE", and "CONTINUE" after the very last level.
+enum : int32_t { kButtonNext = 22, kButtonStore = 23, kButtonContinue = 10 };
 constexpr int32_t kRedStone = 1;
 
 std::string Number(int32_t v) {
@@ -58,7 +59,11 @@ StatsScreen::StatsScreen(Game& game, int32_t layer) : game_(game), layer_(layer)
   plate_.SetPicture(Pic("stats_plate"), 0);
   plate_.SetLayer(L);
   plate_.SetPosition(91, 66);
-  next_ = MakeButton(this, kButtonNext, 464, 481, L + 2, kNextLevel);
+  // After the last level of the last episode no level follows: the button goes on to the end.
+  const PlayerRecord& p = Config().player;
+  const bool lastOfAll = p.lastLevel >= Config().episode.levelmax && p.lastEpisode >= game.EpisodeCount();
+  next_ = lastOfAll ? MakeButton(this, kButtonContinue, 466, 479, L + 2, kNextLevel)
+                    : MakeButton(this, kButtonNext, 464, 481, L + 2, kNextLevel);
   store_ = MakeButton(this, kButtonStore, 144, 464, L + 2, kStore);
   banner_ = new RepeateSprite(Pic("stats_enter_to_lab"), 187, 464, 80);
   banner_->SetParent(this, 0);

@@ -4,6 +4,7 @@
 #include "anim/SlideShow.h"
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
+#include "framework/StateDumps.h"
 #include "game/states/Game.h"
 #include "game/hooks/ScreenHooks.h"
 #include "overlays/ToolTip.h"
@@ -25,11 +26,21 @@ constexpr int32_t kBirdY[StageScreen::kBirds] = {41, 37, 31, 34, 38, 40, 183,
 
 // The open stage screen, so that the game can ask for it to close.
 StageScreen* g_stage = nullptr;
+// The newest lose or win screen: the "endscreen" dump tells which picture is up and whether
+// it waits for the click.
+CWLScreen* g_endScreen = nullptr;
+constexpr const char* kEndDump = "endscreen";
 
 int32_t FadeIn(int32_t counter) { return counter * 255 / kFadeInTicks; }
 }  // namespace
 
-CWLScreen::CWLScreen(int32_t layer, const std::string& picture, const std::string& effect) {
+CWLScreen::CWLScreen(int32_t layer, const std::string& picture, const std::string& effect)
+    : pictureName_(picture) {
+  g_endScreen = this;
+  RegisterStateDump(kEndDump, [] {
+    static const char* const kStates[] = {"fading-in", "shown", "fading-out"};
+    return "endscreen " + g_endScreen->pictureName_ + " " + kStates[g_endScreen->state_] + "\n";
+  });
   picture_.SetPicture(Pic(picture), 0);
   picture_.SetLayer(layer);
   picture_.SetAlpha(0);
@@ -39,6 +50,10 @@ CWLScreen::CWLScreen(int32_t layer, const std::string& picture, const std::strin
 }
 
 CWLScreen::~CWLScreen() {
+  if (g_endScreen == this) {
+    g_endScreen = nullptr;
+    UnregisterStateDump(kEndDump);
+  }
   picture_.UnbindMouse();
   effect_.ClearEffect();
   ParticleSystem().Reset();

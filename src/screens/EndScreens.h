@@ -27,6 +27,7 @@ class CWLScreen : public Actor {
  private:
   PckSprite picture_;
   FXSprite effect_;
+  std::string pictureName_;
   int32_t alpha_ = 0;
   int32_t counter_ = 0;
   int32_t state_ = kFadingIn;

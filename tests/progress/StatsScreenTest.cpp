@@ -10,6 +10,7 @@
 #include "progress/StatsScreen.h"
 #include "progress/StoreGoods.h"
 #include "progress/StoreScreen.h"
+#include "scene/Pictures.h"
 #include "ui/Button.h"
 
 namespace {
@@ -73,6 +74,23 @@ TEST_F(StatsScreenTest, ShortTimeStopsTheClockAndButtonsWaitForTheFade) {
   Ticks(30);
   ASSERT_EQ(answers->messages.size(), 1u);
   EXPECT_EQ(answers->messages[0], StatsScreen::kNextLevel);
+}
+
+// After the last level of the last episode no level follows: the button says "CONTINUE".
+TEST_F(StatsScreenTest, TheLastLevelOfAllGoesOnWithContinueInsteadOfNextLevel) {
+  Start(5, "timer=0");
+  for (const bool last : {false, true}) {
+    SCOPED_TRACE(last ? "last level of the last episode" : "a level of the last episode");
+    Config().player.lastEpisode = game().EpisodeCount();
+    Config().player.lastLevel = Config().episode.levelmax - (last ? 0 : 1);
+    StatsScreen* s = Open();
+    EXPECT_EQ(s->NextButton().Picture(), PicMenuButton(last ? 10 : 22));
+    Ticks(40);
+    s->OnNotify(StatsScreen::kNextLevel, 0, 4, 0);
+    Ticks(30);
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(answers->messages[0], StatsScreen::kNextLevel);
+  }
 }
 
 }  // namespace
