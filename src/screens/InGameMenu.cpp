@@ -11,8 +11,9 @@
 namespace {
 constexpr int32_t kPanelId = 100;
 constexpr int32_t kPictureShowId = 99;
-constexpr int32_t kPanelLayer = 130;
-constexpr int32_t kPictureLayer = 131;
+// Above the whole play screen (the time bar, the level caption, the bird and stones in flight).
+constexpr int32_t kPanelLayer = 330;
+constexpr int32_t kPictureLayer = 331;
 constexpr int32_t kButtonLayer = 520;
 constexpr int32_t kPanelX = 297;
 constexpr int32_t kButtonX = 302;

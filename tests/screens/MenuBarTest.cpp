@@ -68,6 +68,28 @@ TEST_F(MenuBarTest, EscapeOpensThePanelAndClosesItOnlyOnceItsButtonsAreThere) {
   EXPECT_EQ(dispatcher->CurrentName(), "DS_Game");
 }
 
+// Nothing of the play screen (the time bar, the level caption, the decorations) covers the
+// panel once it is down.
+TEST_F(MenuBarTest, ThePanelIsDrawnOverEverythingOfThePlayScreen) {
+  InGameMenu* panel = OpenPanel();
+  ASSERT_TRUE(panel && panel->Active());
+  Sprite& plate = panel->Panel()->sprite;
+  // The board is 206 x 585 where it hangs (the test pictures have no size of their own).
+  const SpriteRect r = plate.GetRect();
+  const SpriteRect board{r.left, r.top, r.left + 205, r.top + 584};
+  std::vector<int32_t> over;
+  for (Sprite* s = ChainBottom(); s; s = s->Upper()) {
+    // The panel's own button pictures lie on it; screens opened from it come from layer 500.
+    if (!s->IsVisible() || s->Layer() <= plate.Layer() || s->Layer() == plate.Layer() + 1 ||
+        s->Layer() >= 500)
+      continue;
+    const SpriteRect o = s->GetRect();
+    if (o.right >= board.left && o.left <= board.right && o.bottom >= board.top && o.top <= board.bottom)
+      over.push_back(s->Layer());
+  }
+  EXPECT_TRUE(over.empty()) << "layers over the panel: " << ::testing::PrintToString(over);
+}
+
 TEST_F(MenuBarTest, ADoubleClickOnAPanelButtonChoosesOnce) {
   InGameMenu* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
