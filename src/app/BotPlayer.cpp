@@ -86,8 +86,6 @@ void StartGame(const BotPlan& plan, int32_t tick) {
   const auto [episode, level] = plan.levels[g_run.level];
   if (g_run.level != 0 || g_run.game != 0) {
     Game::SetFixedSeed(true, plan.seed + static_cast<uint32_t>(g_run.game));
-    // What is left of the last field goes first, as when a life is lost.
-    TheGame().TearDownField();
     StartGameAt(episode, level);
   }
   g_run.playing = true;

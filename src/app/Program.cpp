@@ -215,7 +215,11 @@ int RunProgram(int argc, char** argv) {
   AddPhaseCallback(PhaseListId::Frame, kRaisePollPriority, RaiseWhenAsked);
   if (o.bot) {
     SetDrawFrames(false);
-    SetAfterTickHook([bot](int32_t tick, bool) { BotAfterTick(bot, tick); });
+    // The bot plays; a script's dumps and --ticks still watch (a long soak samples that way).
+    SetAfterTickHook([o, bot](int32_t tick, bool) {
+      BotAfterTick(bot, tick);
+      AfterTick(o, tick);
+    });
   } else {
     SetAfterTickHook([o](int32_t tick, bool) { AfterTick(o, tick); });
   }

@@ -235,6 +235,7 @@ void Game::LeaveCurrentState() {
 void Game::NewGame() { NewGameAt(1, 1); }
 
 void Game::NewGameAt(int32_t episode, int32_t level) {
+  ClearLastGame();
   GameConfig& config = Config();
   config.ResetForNewGame();
   config.player.lastEpisode = static_cast<uint8_t>(episode);
@@ -247,11 +248,11 @@ void Game::NewGameAt(int32_t episode, int32_t level) {
   gold_->Set(0);
   lives_->Set(3);
   config.player.lives = 3;
-  LeaveCurrentState();
   SetState(start_);
 }
 
 void Game::ContinueGame() {
+  ClearLastGame();
   const PlayerRecord& p = Config().player;
   SeedRandom();
   SetUpEpisode();
@@ -259,7 +260,6 @@ void Game::ContinueGame() {
   scoring_->Set(p.score);
   gold_->Set(p.money);
   lives_->Set(p.lives);
-  LeaveCurrentState();
   SetState(load_);
 }
 
@@ -312,6 +312,22 @@ void Game::TearDownField() {
   RemoveAllBlockers(*grid_);
   DestroyAllBaskets(*grid_);
   DestroyAllIce(*grid_);
+}
+
+void Game::ClearLastGame() {
+  LeaveCurrentState();
+  TearDownField();
+  // A screen left open would go on acting on this game (the statistics screen sets the
+  // level's clock every tick), and its sprites would stay in the chain.
+  const std::initializer_list<const Actor*> parts{decorations_, scoring_, lives_, gold_, shiftTimer_,
+                                                  levelTimer_, flyingBag_, gun_};
+  ForEachActor([this, &parts](Actor* a) {
+    if (a->Parent() != this || a->IsDead()) return;
+    for (const Actor* part : parts)
+      if (a == part) return;
+    a->Kill();
+  });
+  if (menu_) menu_->LockMenu(false);
 }
 
 const char* Game::StateName() const {

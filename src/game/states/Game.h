@@ -98,6 +98,9 @@ class Game : public Actor {
   int32_t FlyAwayAll();
   // Destroys every platform still registered, removes the blockers, baskets and ice.
   void TearDownField();
+  // Ends what the last game left: its state, its field, and the tips, screens and effects
+  // it opened as its children (the Game's own parts stay). A new game starts from here.
+  void ClearLastGame();
   // Recomputes the colourPresent flags from the grid.
   void UpdateColourPresence();
   // The number of episodes in the levels file.

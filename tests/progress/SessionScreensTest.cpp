@@ -1,0 +1,88 @@
+// Many levels in one session: the statistics screen after each won level goes when it is
+// answered, and a new game started over an open one closes it and its field.
+#include <gtest/gtest.h>
+
+#include "framework/Actor.h"
+#include "game/GameFixture.h"
+#include "game/hooks/ScreenHooks.h"
+#include "game/hud/Timers.h"
+#include "progress/ProgressScreens.h"
+#include "progress/StatsScreen.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+class SessionScreensTest : public gametest::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    savedHooks_ = ScreenHooks();
+    InstallProgressScreens();
+  }
+  void TearDown() override {
+    GameTest::TearDown();
+    ScreenHooks() = savedHooks_;
+  }
+
+  static std::vector<StatsScreen*> OpenStatsScreens() {
+    std::vector<StatsScreen*> found;
+    ForEachActor([&found](Actor* a) {
+      if (auto* s = dynamic_cast<StatsScreen*>(a); s && !s->IsDead()) found.push_back(s);
+    });
+    return found;
+  }
+
+  // Wins the running level (its field emptied) and waits for the statistics screen's buttons.
+  StatsScreen* WinToStatistics() {
+    SetField(std::vector<std::string>(static_cast<size_t>(game().Grid().Rows()), ""));
+    game().SetState(game().Selecting());
+    for (int i = 0; i < 3000; ++i) {
+      const std::vector<StatsScreen*> open = OpenStatsScreens();
+      if (open.size() == 1 && open.front()->State() == StatsScreen::kWaiting) return open.front();
+      Tick();
+    }
+    ADD_FAILURE() << "no statistics screen waits for an answer; state " << State();
+    return nullptr;
+  }
+
+ private:
+  GameScreenHooks savedHooks_;
+};
+
+TEST_F(SessionScreensTest, LevelAfterLevelTheStatisticsScreensGoAndNothingPilesUp) {
+  Start(3, "timer=60");
+  const int32_t sprites = SpriteCount();
+  const int actors = CountActors();
+  for (int round = 0; round < 6; ++round) {
+    Config().player.lastLevel = 1;  // the next level is always 1-2
+    StatsScreen* stats = WinToStatistics();
+    ASSERT_NE(stats, nullptr) << "round " << round;
+    stats->OnNotify(StatsScreen::kNextLevel, 0, 4, 0);
+    ASSERT_TRUE(RunUntilState("GS_Selecting")) << State();
+    Settle();
+    EXPECT_TRUE(OpenStatsScreens().empty()) << "round " << round;
+    EXPECT_EQ(SpriteCount(), sprites) << "round " << round;
+    EXPECT_EQ(CountActors(), actors) << "round " << round;
+  }
+}
+
+TEST_F(SessionScreensTest, ANewGameOverAnOpenStatisticsScreenClosesItAndOwnsTheClock) {
+  Start(3, "timer=60");
+  const int32_t sprites = SpriteCount();
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_NE(WinToStatistics(), nullptr) << "round " << round;
+    StartGameAt(1, 1);
+    ASSERT_TRUE(RunUntilState("GS_Selecting")) << State();
+    Settle();
+    EXPECT_TRUE(OpenStatsScreens().empty()) << "round " << round;
+    EXPECT_EQ(SpriteCount(), sprites) << "round " << round;
+    EXPECT_EQ(State(), "GS_Selecting");
+    EXPECT_TRUE(gun().SwapAllowed()) << "the new level takes input";
+  }
+  // The level's clock runs down from the full minute, not from what a stale screen shows.
+  const int32_t remaining = game().LevelClock().Remaining();
+  Ticks(160);
+  EXPECT_LT(game().LevelClock().Remaining(), remaining);
+}
+
+}  // namespace
