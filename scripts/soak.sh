@@ -5,8 +5,7 @@
 # first million ticks. Not part of CI (it runs for a long time).
 #   scripts/soak.sh [TICKS]        TICKS defaults to 10000000
 #   VM_SOAK_GAME=build/vellomir scripts/soak.sh 2000000   # another build
-# The player is the program's own bot when it has one (--bot), else a script that clicks
-# random cells of the field and the buttons of the tips and the screens between levels.
+# Prints the levels and games played, and resident memory at 1 000 000 ticks and at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-10000000}
@@ -17,38 +16,25 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 every=100000
 
-# The dumps that mark each sample, and the player's clicks.
-python3 - "$ticks" "$every" > "$work/script" <<'PY'
-import random, sys
-ticks, every = int(sys.argv[1]), int(sys.argv[2])
-r = random.Random(7)
-out = []
-for t in range(every, ticks + 1, every):
-    out += [f"{t} dump score", f"{t} dump screen"]
-buttons = [(400, 365), (400, 450), (400, 520), (560, 540), (700, 560), (400, 300)]
-for t in range(900, ticks, 40):
-    if t % 400 == 0:
-        x, y = r.choice(buttons)
-    else:
-        x, y = 18 + 42 * r.randrange(15), 97 + 43 * r.randrange(11)
-    out += [f"{t} move {x} {y}", f"{t + 8} click {x} {y}"]
-print("\n".join(out))
-PY
-player=(--script "$work/script")
-if "$game" --help 2>/dev/null | grep -q -- '--bot'; then
-  player=(--bot --script <(grep dump "$work/script"))
-fi
+# The player is the program's own bot: every level in turn, a fresh game of each with the
+# next seed, round after round, in one process until the last tick. A script's dumps mark
+# the samples.
+for ((t = every; t <= ticks; t += every)); do echo "$t dump screen"; done > "$work/script"
+player=(--bot --games 1000000 --seed 7 --script "$work/script")
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkfifo "$work/out"
 start=$(date +%s)
-"$game" --headless --data "$data" --user-dir "$work/user" --level 1-1 --seed 7 "${player[@]}" \
+"$game" --headless --data "$data" --user-dir "$work/user" "${player[@]}" \
   --ticks "$ticks" > "$work/out" 2> "$work/err" &
 pid=$!
 base=""
 last=""
+lastTick=0
 levels=""
+games=0
+won=0
 screens=""
 while IFS= read -r line; do
   case $line in
@@ -58,9 +44,17 @@ while IFS= read -r line; do
       rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
       [ "$tick" = 1000000 ] && base=$rss
       last=$rss
+      lastTick=$tick
       echo "tick $tick: resident ${rss} KB"
       ;;
-    "level "*) case " $levels " in *" ${line#level } "*) ;; *) levels="$levels ${line#level }" ;; esac ;;
+    '{"bot":"level"'*)
+      games=$((games + 1))
+      case $line in *'"won":true'*) won=$((won + 1)) ;; esac
+      level=${line#*\"level\":\"}
+      level=${level%%\"*}
+      case " $levels " in *" $level "*) ;; *) levels="$levels $level" ;; esac
+      case $line in *'"timedOut":true'*) echo "soak: a game did not end: $line" >&2 ;; esac
+      ;;
     "screen "*) case " $screens " in *" ${line#screen } "*) ;; *) screens="$screens ${line#screen }" ;; esac ;;
   esac
 done < "$work/out"
@@ -68,12 +62,13 @@ rc=0
 wait "$pid" || rc=$?
 seconds=$(( $(date +%s) - start ))
 echo "soak: $ticks ticks in ${seconds}s, exit $rc"
-echo "soak: levels played:$levels"
+echo "soak: $games games ($won won) on $(wc -w <<< "$levels") levels:$levels"
 echo "soak: screens seen:$screens"
 fail=0
 if grep -qE 'Sanitizer|runtime error' "$work/err"; then
   echo "soak: sanitizer report:" >&2; grep -m5 -E 'ERROR|runtime error' "$work/err" >&2; fail=1
 fi
+[ "$lastTick" = "$ticks" ] || { echo "soak: the game ended early, at tick $lastTick" >&2; fail=1; }
 [ "$rc" = 0 ] || { echo "soak: the game ended with $rc: $(tail -n 3 "$work/err")" >&2; fail=1; }
 if [ -n "$base" ]; then
   growth=$(( last - base ))

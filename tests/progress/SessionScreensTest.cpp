@@ -2,12 +2,15 @@
 // answered, and a new game started over an open one closes it and its field.
 #include <gtest/gtest.h>
 
+#include "bonuslevel/ShootingGame.h"
 #include "framework/Actor.h"
+#include "game/hooks/BonusLevelHook.h"
 #include "game/GameFixture.h"
 #include "game/hooks/ScreenHooks.h"
 #include "game/hud/Timers.h"
 #include "progress/ProgressScreens.h"
 #include "progress/StatsScreen.h"
+#include "overlays/ToolTip.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -17,11 +20,65 @@ class SessionScreensTest : public gametest::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     savedHooks_ = ScreenHooks();
+    savedRound_ = BonusLevelHook();
     InstallProgressScreens();
+    InstallBonusLevel();
   }
   void TearDown() override {
     GameTest::TearDown();
     ScreenHooks() = savedHooks_;
+    BonusLevelHook() = savedRound_;
+  }
+
+  enum class Moment { kTurn, kMoveInFlight, kLostLife, kStatistics, kBonusTip, kBonusRound };
+  // Brings the running game to the moment named.
+  void Reach(Moment moment) {
+    switch (moment) {
+      case Moment::kTurn:
+        break;
+      case Moment::kMoveInFlight:
+        SetField({"RGh", "GBh", "BBRh"});
+        game().SetState(game().Selecting());
+        game().OnMouse(kEventLeftUp, CellId(0, 2));
+        Ticks(6);
+        break;
+      case Moment::kLostLife:  // the field flies away
+        SetField({"RRRRRRRRRRRRRRG", "GBh", "GBh"});
+        game().SetState(game().Selecting());
+        Ticks(100);
+        break;
+      case Moment::kStatistics:
+        WinToStatistics();
+        break;
+      case Moment::kBonusTip:
+      case Moment::kBonusRound:
+        Config().level.bonuslvlenabled = 1;
+        SetField({"", "", ""});
+        game().SetState(game().Selecting());
+        ASSERT_TRUE(RunUntilState("GS_ShootStart"));
+        Ticks(60);
+        if (moment == Moment::kBonusTip) break;
+        for (int i = 0; i < 3000 && State() != "GS_ShootGame"; ++i) {
+          if (ToolTip* tip = ToolTip::WaitingTip()) tip->Close();
+          Tick();
+        }
+        ASSERT_EQ(State(), "GS_ShootGame");
+        Ticks(200);
+        break;
+    }
+  }
+
+  // A place on the first row's hook and the ticks until the turn is back (-1: never).
+  int32_t TicksOfAMove() {
+    SetField({"RGh", "GBh", "BBRh"});
+    game().SetState(game().Selecting());
+    game().OnMouse(kEventLeftUp, CellId(0, 2));
+    if (State() != "GS_Moving") return -2;
+    for (int32_t t = 1; t <= 2000; ++t) {
+      Tick();
+      if (State() == "GS_Selecting") return t;
+    }
+    return -1;
   }
 
   static std::vector<StatsScreen*> OpenStatsScreens() {
@@ -47,6 +104,7 @@ class SessionScreensTest : public gametest::GameTest {
 
  private:
   GameScreenHooks savedHooks_;
+  ShootingRoundFactory savedRound_;
 };
 
 TEST_F(SessionScreensTest, LevelAfterLevelTheStatisticsScreensGoAndNothingPilesUp) {
@@ -83,6 +141,26 @@ TEST_F(SessionScreensTest, ANewGameOverAnOpenStatisticsScreenClosesItAndOwnsTheC
   const int32_t remaining = game().LevelClock().Remaining();
   Ticks(160);
   EXPECT_LT(game().LevelClock().Remaining(), remaining);
+}
+
+// Wherever the last game was, the new one's level is built, takes moves, and each move
+// comes back to the turn.
+TEST_F(SessionScreensTest, ANewGameStartedFromAnyMomentOfTheLastOnePlaysItsMoves) {
+  for (const Moment moment : {Moment::kTurn, Moment::kMoveInFlight, Moment::kLostLife,
+                              Moment::kStatistics, Moment::kBonusTip, Moment::kBonusRound}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    Start(3, "bonuslvltip=14");
+    Reach(moment);
+    StartGameAt(1, 1);
+    ASSERT_TRUE(RunUntilState("GS_Selecting")) << State();
+    Settle();
+    for (int move = 0; move < 3; ++move) {
+      const int32_t ticks = TicksOfAMove();
+      EXPECT_GT(ticks, 0) << "move " << move << " ends in " << State();
+    }
+    EXPECT_TRUE(OpenStatsScreens().empty());
+    DestroyAllActors();
+  }
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ void Bag::SetStone(StoneKind kind, BonusKind bonus) {
   for (SlideShow* show : {stone_, glow_, icon_}) show->sprite.SetAlpha(255);
 }
 
+void Bag::Settle() {
+  for (SlideShow* show : {stone_, glow_, icon_}) {
+    show->Stop();
+    show->sprite.SetRotation(0.0f);
+  }
+  const StoneKind kind = pendingKind_ > 0 ? queuedKind_ : kind_;
+  const BonusKind bonus = pendingBonus_ > 0 ? queuedBonus_ : bonus_;
+  pendingKind_ = pendingBonus_ = pendingNotify_ = 0;
+  SetStone(kind, bonus);
+}
+
 void Bag::ChangeKind(StoneKind kind) {
   if (kind == kind_ && pendingKind_ == 0) return;
   queuedKind_ = kind;

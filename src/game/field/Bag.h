@@ -35,6 +35,9 @@ class Bag : public Actor {
   void FadeSwap(StoneKind kind);
   // Immediate change of kind and bonus (no animation, no message).
   void SetStone(StoneKind kind, BonusKind bonus);
+  // Ends what the slide shows play: queued changes take effect now, and no report is owed
+  // any more (a message asked for before would otherwise count for one asked for later).
+  void Settle();
   // Moves all three sprites at once.
   void SetPosition(int32_t x, int32_t y);
   void SetScale(float scale);

@@ -156,6 +156,12 @@ void PlatformShoot::RereadWornItems() {
 }
 
 void PlatformShoot::Prepare() {
+  // A new game's gun owes no report of the last game's shot or change of stones: its parts
+  // stop where they are, and the count of reports starts again.
+  current_->Settle();
+  next_->Settle();
+  lock_->Stop();
+  pending_ = 0;
   bird_->sprite.SetPicture(Pic("bird"), 0);
   lock_->sprite.SetPicture(Pic("bird_lock"), 0);
   eye_->sprite.SetPicture(Pic("bird_eye"), 0);

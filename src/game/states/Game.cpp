@@ -317,6 +317,8 @@ void Game::TearDownField() {
 void Game::ClearLastGame() {
   LeaveCurrentState();
   TearDownField();
+  flyingBag_->Settle();
+  flyingBag_->SetStone(kEmpty, kBonusNone);
   // A screen left open would go on acting on this game (the statistics screen sets the
   // level's clock every tick), and its sprites would stay in the chain.
   const std::initializer_list<const Actor*> parts{decorations_, scoring_, lives_, gold_, shiftTimer_,
