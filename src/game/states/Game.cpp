@@ -329,7 +329,6 @@ void Game::ClearLastGame() {
       if (a == part) return;
     a->Kill();
   });
-  if (menu_) menu_->LockMenu(false);
 }
 
 const char* Game::StateName() const {
