@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "anim/SineMemo.h"
 #include "scene/PckResource.h"
 #include "scene/Sprite.h"
 
@@ -93,7 +94,7 @@ void SSC_Raskachivanie::Prepare() {
 void SSC_Raskachivanie::Apply(int32_t step, int32_t duration) {
   const float phase = kTwoPi * static_cast<float>(step) / static_cast<float>(duration);
   const float swing = static_cast<float>(direction_) * amplitude_;
-  if (target_) target_->SetRotation(std::sin(phase) * swing + baseAngle_);
+  if (target_) target_->SetRotation(RememberedSin(phase) * swing + baseAngle_);
 }
 
 void SSC_Pokachivanie::Prepare() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "anim/SineMemo.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -48,7 +49,7 @@ void SSC_SpeedyMorph::Apply(int32_t step, int32_t duration) {
 }
 
 double SSC_SinusMorphTo::Ease(double t) {
-  return t - std::sin(t * 6.283185307) / 6.283185307;
+  return t - RememberedSin(t * 6.283185307) / 6.283185307;
 }
 
 double SSC_SpeedUpTo::Ease(double t) {

@@ -102,8 +102,12 @@ void MergeNewborn() {
 void UpdatePass() {
   // Indexing, not iterators: actors born during the pass go to newborn, never here, but an
   // update may still kill others, which only sets their flag.
+  // The actors lie all over the heap: asking for one a few places ahead hides most of the
+  // wait for memory (a prefetch of an address that has gone meanwhile is harmless).
   Registry& r = TheRegistry();
+  constexpr size_t kAhead = 6;
   for (size_t i = 0; i < r.actors.size(); ++i) {
+    if (i + kAhead < r.actors.size()) __builtin_prefetch(r.actors[i + kAhead]);
     Actor* a = r.actors[i];
     if (!a->IsDead()) a->Update();
   }
@@ -116,9 +120,18 @@ void Sweep() {
   // sweep again while a pass deleted something and new kills happened.
   for (bool again = true; again;) {
     r.anyKilled = false;
-    auto keep = std::stable_partition(r.actors.begin(), r.actors.end(), [](Actor* a) { return !a->IsDead(); });
-    r.dying.assign(keep, r.actors.end());
-    r.actors.erase(keep, r.actors.end());
+    // The live ones close up in order, the dead ones go to dying in order (in place: no
+    // buffer is allocated for it).
+    r.dying.clear();
+    size_t kept = 0;
+    for (Actor* a : r.actors) {
+      if (a->IsDead()) {
+        r.dying.push_back(a);
+      } else {
+        r.actors[kept++] = a;
+      }
+    }
+    r.actors.resize(kept);
     const bool deleted = !r.dying.empty();
     for (Actor*& a : r.dying) {
       Actor* victim = a;
