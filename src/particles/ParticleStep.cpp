@@ -77,6 +77,7 @@ void veParticleSystem::Emit(ParticleEmitter& e) {
       inBurst = (inBurst + 1) % burst;
       n -= 1;
       spawnCursor_ = slot;
+      liveEnd_ = std::max(liveEnd_, slot + 1);
     }
   }
   e.hasEmitted = true;

@@ -62,11 +62,17 @@ void veParticleSystem::FinishStep() {
     spawnCursor_ = 0;
     for (ParticleEmitter* e : emitters_) Emit(*e);
     groups_.clear();
-    for (Particle& p : pool_) {
+    int32_t liveEnd = 0;
+    for (int32_t i = 0; i < liveEnd_; ++i) {
+      Particle& p = pool_[static_cast<size_t>(i)];
       if (!p.IsAlive()) continue;
       StepParticle(p, a);
-      if (p.IsAlive()) CountInGroup(p);
+      if (p.IsAlive()) {
+        CountInGroup(p);
+        liveEnd = i + 1;
+      }
     }
+    liveEnd_ = liveEnd;
     clock_ += a;
     pending_ = 0.0f;
   }
@@ -77,6 +83,7 @@ void veParticleSystem::Reset() {
   std::fill(pool_.begin(), pool_.end(), Particle{});
   groups_.clear();
   spawnCursor_ = 0;
+  liveEnd_ = 0;
   pending_ = 0.0f;
   stepTime_ = 0.0f;
   clock_ = 0.0;
@@ -113,7 +120,8 @@ void veParticleSystem::WriteMesh() {
   std::vector<int32_t> next(groups_.size());
   for (size_t i = 0; i < groups_.size(); ++i) next[i] = groups_[i].firstQuad;
   QuadVertex* v = mesh_->LockVertices();
-  for (Particle& p : pool_) {
+  for (int32_t i = 0; i < liveEnd_; ++i) {
+    Particle& p = pool_[static_cast<size_t>(i)];
     if (!p.IsAlive()) continue;
     // Every live particle was counted by the last step; the checks only guard the ranges.
     const size_t gi = static_cast<size_t>(p.group);

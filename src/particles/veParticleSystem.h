@@ -116,6 +116,9 @@ class veParticleSystem : public ParticleRenderer {
   std::vector<ParticleGroup> groups_;
   std::unique_ptr<RenderMesh> mesh_;
   int32_t spawnCursor_ = 0;
+  // Every slot from here on is free: the step and the mesh look at the slots below it only
+  // (new particles take the lowest free slots, so it stays near the number alive).
+  int32_t liveEnd_ = 0;
   float pending_ = 0.0f;
   float stepTime_ = 0.0f;
   double clock_ = 0.0;

@@ -115,17 +115,36 @@ Sprite* SpriteChainAccess::Remove(Sprite* s) {
   return lower ? lower : upper;
 }
 
+// Both walks go in one loop: each step waits for memory, and two independent walks wait at
+// the same time. The order is judged on the walk from the top, as before.
 void CheckSpriteChain() {
   int32_t fromTop = 0;
-  for (const Sprite* s = g_chainTop; s; s = s->Lower()) {
-    if (s->Lower() && s->Lower()->Layer() > s->Layer())
-      throw std::logic_error("The chain of sprites is not ordered!");
-    // A chain longer than any legal one has a loop: stop walking, the count cannot match.
-    if (++fromTop > kMaxSprites) break;
-  }
   int32_t fromBottom = 0;
-  for (const Sprite* s = g_chainBottom; s && fromBottom <= kMaxSprites; s = s->Upper())
-    ++fromBottom;
+  bool ordered = true;
+  const Sprite* down = g_chainTop;
+  const Sprite* up = g_chainBottom;
+  // A chain longer than any legal one has a loop: stop walking, the count cannot match.
+  while (down || up) {
+    if (down) {
+      const Sprite* lower = down->Lower();
+      if (lower && lower->Layer() > down->Layer()) {
+        ordered = false;
+        down = nullptr;  // the order error wins; the count no longer matters
+      } else {
+        down = ++fromTop > kMaxSprites ? nullptr : lower;
+      }
+    }
+    if (up) {
+      if (fromBottom > kMaxSprites) {
+        up = nullptr;
+      } else {
+        ++fromBottom;
+        up = up->Upper();
+      }
+    }
+    if (!ordered) break;
+  }
+  if (!ordered) throw std::logic_error("The chain of sprites is not ordered!");
   if (fromTop != g_spriteCount || fromBottom != g_spriteCount)
     throw std::logic_error("Number of sprites mismatches to the count of them!");
 }

@@ -166,7 +166,6 @@ TEST_F(ActorOrderTest, ADeletedNewbornActorLeavesNoTrace) {
   MergeNewborn();
   EXPECT_EQ(CountActors(), 6);
   EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d", "e", "g"}));
-  EXPECT_FALSE(IsLiveActor(f));
   EXPECT_TRUE(IsLiveActor(g));
 }
 

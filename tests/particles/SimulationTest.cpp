@@ -195,3 +195,32 @@ TEST_F(ParticleTest, AnAngleBeyondTheIntegersStillEmits) {
   sprite.LoadFX("wide.fx");
   EXPECT_EQ(BirthsPerStep(1, 0.05f), (std::vector<int>{1}));
 }
+
+TEST_F(ParticleTest, AParticleAboveFreedSlotsIsStillSteppedAndDrawn) {
+  WriteEffect("short.fx", PlainEmitter("PartLifeTime 0.1 ParticlesPerEmit 50 EmitInterval 9"));
+  WriteEffect("long.fx", PlainEmitter("EmitInterval 9"));
+  FXSprite shortLived;
+  shortLived.LoadFX("short.fx");
+  Step(0.05f);  // slots 0 to 49
+  FXSprite longLived;
+  longLived.LoadFX("long.fx");
+  Step(0.05f);  // slot 50, above the others
+  ASSERT_TRUE(ParticleSystem().Slot(50).IsAlive());
+  Step(0.1f);  // the short-lived ones are gone
+  EXPECT_EQ(ParticleSystem().LiveCount(), 1);
+  const float x = ParticleSystem().Slot(50).offsetX;
+  Step(0.1f);
+  EXPECT_GT(ParticleSystem().Slot(50).offsetX, x);
+  int32_t quads = 0;
+  for (const ParticleGroup& g : ParticleSystem().Groups()) quads += g.count;
+  EXPECT_EQ(quads, 1);
+  // The next emission takes the lowest free slot again, and both are stepped.
+  FXSprite again;
+  again.LoadFX("long.fx");
+  Step(0.05f);
+  EXPECT_TRUE(ParticleSystem().Slot(0).IsAlive());
+  EXPECT_EQ(ParticleSystem().LiveCount(), 2);
+  quads = 0;
+  for (const ParticleGroup& g : ParticleSystem().Groups()) quads += g.count;
+  EXPECT_EQ(quads, 2);
+}

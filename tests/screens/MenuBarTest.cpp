@@ -112,13 +112,19 @@ TEST_F(MenuBarTest, RestartDismissesTheGamesTipsAndMessagesAndLeavesTheBarLocked
   auto* praise = new BonusTextSpoiler(PicMessage(5), 400, 300, 300);
   praise->SetParent(&game(), 0);
   praise->Start();
+  // A deleted actor's address may be taken by a new one at once, so the registry cannot tell
+  // whether these two went; a child of each can: it forgets its parent when that is deleted.
+  auto* tipWitness = new Actor;
+  tipWitness->SetParent(tip, 1);
+  auto* praiseWitness = new Actor;
+  praiseWitness->SetParent(praise, 1);
   Tick();
   InGameMenu* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
   panel->OnNotify(11, 0, 4, 0);  // restart
   Ticks(41);
-  EXPECT_FALSE(IsLiveActor(tip));
-  EXPECT_FALSE(IsLiveActor(praise));
+  EXPECT_EQ(tipWitness->Parent(), nullptr) << "the tip was not deleted";
+  EXPECT_EQ(praiseWitness->Parent(), nullptr) << "the message was not deleted";
   EXPECT_EQ(bar->PanelScreen(), nullptr);
   EXPECT_FALSE(Game::Paused());
   EXPECT_EQ(dispatcher->CurrentName(), "DS_Game");
