@@ -110,6 +110,9 @@ void veParticleSystem::CountInGroup(Particle& p) {
   groups_.push_back(ParticleGroup{p.textureId, p.layer, p.darkShading, 1, 0});
 }
 
+// Bound particles follow their emitter at every step; the quads themselves are written when
+// the mesh is next drawn, so that steps whose frame is never drawn write none. Between a step
+// and the drawing nothing a quad depends on changes.
 void veParticleSystem::WriteMesh() {
   int32_t first = 0;
   for (ParticleGroup& g : groups_) {
@@ -117,9 +120,44 @@ void veParticleSystem::WriteMesh() {
     first += g.count;
   }
   if (!mesh_) return;
+  ForEachMeshParticle([](Particle& p, int32_t) {
+    if (p.bound && p.emitter && p.emitter->emitting) {
+      const ParticleEmitter& e = *p.emitter;
+      p.originX = static_cast<float>(e.x) + static_cast<float>(e.definition.shiftX) * e.scaleX;
+      p.originY = static_cast<float>(e.y) + static_cast<float>(e.definition.shiftY) * e.scaleY;
+    }
+  });
+  quadsStale_ = true;
+}
+
+void veParticleSystem::WriteQuads() {
+  if (!mesh_ || !quadsStale_) return;
+  quadsStale_ = false;
+  QuadVertex* v = mesh_->LockVertices();
+  ForEachMeshParticle([v](Particle& p, int32_t quad) {
+    const float x = std::trunc(p.originX + p.offsetX);
+    const float y = std::trunc(p.originY + p.offsetY);
+    const float h = std::sqrt(2.0f) * p.size;
+    const float theta = p.spin * 6.2831853f + 0.78539816f;
+    const float c = h * std::cos(theta), s = h * std::sin(theta);
+    const uint32_t colour = ColourByte(p.colour[3]) << 24 | ColourByte(p.colour[0]) << 16 |
+                            ColourByte(p.colour[1]) << 8 | ColourByte(p.colour[2]);
+    QuadVertex* q = v + static_cast<size_t>(quad) * 4;
+    q[0] = QuadVertex{x - c, y - s, kParticleZ, colour, 0.0f, 0.0f};
+    q[1] = QuadVertex{x + s, y - c, kParticleZ, colour, 1.0f, 0.0f};
+    q[2] = QuadVertex{x - s, y + c, kParticleZ, colour, 0.0f, 1.0f};
+    q[3] = QuadVertex{x + c, y + s, kParticleZ, colour, 1.0f, 1.0f};
+  });
+  // Only the quads of live particles are drawn.
+  int32_t quads = 0;
+  for (const ParticleGroup& g : groups_) quads += g.count;
+  mesh_->UnlockFirstVertices(quads * 4);
+}
+
+template <typename F>
+void veParticleSystem::ForEachMeshParticle(F&& f) {
   std::vector<int32_t> next(groups_.size());
   for (size_t i = 0; i < groups_.size(); ++i) next[i] = groups_[i].firstQuad;
-  QuadVertex* v = mesh_->LockVertices();
   for (int32_t i = 0; i < liveEnd_; ++i) {
     Particle& p = pool_[static_cast<size_t>(i)];
     if (!p.IsAlive()) continue;
@@ -128,27 +166,9 @@ void veParticleSystem::WriteMesh() {
     if (p.group < 0 || gi >= groups_.size() ||
         next[gi] >= groups_[gi].firstQuad + groups_[gi].count)
       continue;
-    if (p.bound && p.emitter && p.emitter->emitting) {
-      const ParticleEmitter& e = *p.emitter;
-      p.originX = static_cast<float>(e.x) + static_cast<float>(e.definition.shiftX) * e.scaleX;
-      p.originY = static_cast<float>(e.y) + static_cast<float>(e.definition.shiftY) * e.scaleY;
-    }
-    const float x = std::trunc(p.originX + p.offsetX);
-    const float y = std::trunc(p.originY + p.offsetY);
-    const float h = std::sqrt(2.0f) * p.size;
-    const float theta = p.spin * 6.2831853f + 0.78539816f;
-    const float c = h * std::cos(theta), s = h * std::sin(theta);
-    const uint32_t colour = ColourByte(p.colour[3]) << 24 | ColourByte(p.colour[0]) << 16 |
-                            ColourByte(p.colour[1]) << 8 | ColourByte(p.colour[2]);
-    QuadVertex* q = v + static_cast<size_t>(next[gi]) * 4;
-    q[0] = QuadVertex{x - c, y - s, kParticleZ, colour, 0.0f, 0.0f};
-    q[1] = QuadVertex{x + s, y - c, kParticleZ, colour, 1.0f, 0.0f};
-    q[2] = QuadVertex{x - s, y + c, kParticleZ, colour, 0.0f, 1.0f};
-    q[3] = QuadVertex{x + c, y + s, kParticleZ, colour, 1.0f, 1.0f};
+    f(p, next[gi]);
     next[gi] += 1;
   }
-  // Only the quads of live particles are drawn.
-  mesh_->UnlockFirstVertices(first * 4);
 }
 
 // [drawing] -----------------------------------------------------------------------------------
@@ -157,6 +177,7 @@ void veParticleSystem::BeginSceneLayers() {
 }
 
 void veParticleSystem::DrawLayer(int layer) {
+  WriteQuads();
   auto inRange = [&](const ParticleGroup& g) {
     return (!anyLayerDrawn_ || g.layer > lastLayerDrawn_) && g.layer <= layer && g.count > 0;
   };

@@ -110,6 +110,10 @@ class veParticleSystem : public ParticleRenderer {
   void StepParticle(Particle& p, float seconds);
   void CountInGroup(Particle& p);
   void WriteMesh();
+  void WriteQuads();
+  // Calls f(particle, quad) for every live particle in the mesh, in pool order.
+  template <typename F>
+  void ForEachMeshParticle(F&& f);
 
   std::vector<Particle> pool_;
   std::vector<ParticleEmitter*> emitters_;
@@ -119,6 +123,8 @@ class veParticleSystem : public ParticleRenderer {
   // Every slot from here on is free: the step and the mesh look at the slots below it only
   // (new particles take the lowest free slots, so it stays near the number alive).
   int32_t liveEnd_ = 0;
+  // The quads in the mesh are older than the last step.
+  bool quadsStale_ = false;
   float pending_ = 0.0f;
   float stepTime_ = 0.0f;
   double clock_ = 0.0;
