@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The bot plays every level of the shipped levels file with a few seeds, two processes at a
 # time: a level that is never won, or won without a move (its field empty at the start), fails.
-# Then the bot's bad input: a level that does not exist, no games, a level file whose level
-# has no colours and whose episode has no rows.
+# Then 80 games in one process, and the bot's bad input: a level that does not exist, no
+# games, a level file whose level has no colours and whose episode has no rows.
 set -euo pipefail
 game=${1:?usage: bot_levels.sh VELLOMIR BUILD_DIR}
 build=${2:?}
@@ -46,6 +46,10 @@ print(f"bot_levels: {len(expected)} levels, {sum(len(v) for v in games.values())
 if problems:
     sys.exit("bot_levels: " + "; ".join(problems))
 PY
+
+# One process plays game after game: nothing the last game opened stays behind.
+out=$("$game" --bot --data "$data" --level 1-1 --seed 1 --games 80 2>&1) || fail "80 games in one process: exit $?: $(tail -n 3 <<<"$out")"
+[ "$(grep -c '"won":true' <<<"$out")" = 80 ] || fail "80 games of 1-1 in one process: $(grep -v '"bot"' <<<"$out" | head -n 3)"
 
 expect_error() {  # message, then the bot's options
   local message=$1 rc=0
