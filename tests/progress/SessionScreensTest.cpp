@@ -1,5 +1,6 @@
-// Many levels in one session: the statistics screen after each won level goes when it is
-// answered, and a new game started over an open one closes it and its field.
+// Many levels in one session: the statistics screen after each won level (and the store
+// visited from it) goes when it is answered; a new game started at any moment of the last
+// one closes what that one left open and plays.
 #include <gtest/gtest.h>
 
 #include "bonuslevel/ShootingGame.h"
@@ -10,6 +11,7 @@
 #include "game/hud/Timers.h"
 #include "progress/ProgressScreens.h"
 #include "progress/StatsScreen.h"
+#include "progress/StoreScreen.h"
 #include "overlays/ToolTip.h"
 #include "scene/Sprite.h"
 
@@ -107,7 +109,7 @@ class SessionScreensTest : public gametest::GameTest {
   ShootingRoundFactory savedRound_;
 };
 
-TEST_F(SessionScreensTest, LevelAfterLevelTheStatisticsScreensGoAndNothingPilesUp) {
+TEST_F(SessionScreensTest, LevelAfterLevelTheStatisticsAndStoreScreensGoAndNothingPilesUp) {
   Start(3, "timer=60");
   const int32_t sprites = SpriteCount();
   const int actors = CountActors();
@@ -115,6 +117,26 @@ TEST_F(SessionScreensTest, LevelAfterLevelTheStatisticsScreensGoAndNothingPilesU
     Config().player.lastLevel = 1;  // the next level is always 1-2
     StatsScreen* stats = WinToStatistics();
     ASSERT_NE(stats, nullptr) << "round " << round;
+    if (round % 2 == 1) {  // a look into the store, and back to the statistics
+      stats->OnNotify(StatsScreen::kStore, 0, 4, 0);
+      StoreScreen* store = nullptr;
+      for (int i = 0; i < 600 && !store; ++i) {
+        Tick();
+        ForEachActor([&store](Actor* a) {
+          if (auto* s = dynamic_cast<StoreScreen*>(a); s && !s->IsDead()) store = s;
+        });
+      }
+      ASSERT_NE(store, nullptr) << "round " << round;
+      Ticks(100);
+      store->Cancel();
+      stats = nullptr;
+      for (int i = 0; i < 600 && !stats; ++i) {
+        Tick();
+        const std::vector<StatsScreen*> open = OpenStatsScreens();
+        if (open.size() == 1 && open.front()->State() == StatsScreen::kWaiting) stats = open.front();
+      }
+      ASSERT_NE(stats, nullptr) << "round " << round;
+    }
     stats->OnNotify(StatsScreen::kNextLevel, 0, 4, 0);
     ASSERT_TRUE(RunUntilState("GS_Selecting")) << State();
     Settle();
