@@ -56,12 +56,13 @@ NoticeBoard* g_notices = nullptr;
 std::function<void(int32_t, bool)> g_afterTick;
 FramePacer g_pacer;
 bool g_frameStale = false;  // a tick changed the scene since the last frame drawn
+bool g_paced = true;        // off: every tick is drawn on screen too (benchmarks)
 
 // On screen a frame is drawn when the pacer allows, the scene as the last tick left it;
 // headless, after every tick, so that runs are the same whatever the machine's speed.
 void DrawWhenDue() {
   if (!g_frameStale) return;
-  if (platform::Get().backend != platform::Backend::Sdl) {
+  if (platform::Get().backend != platform::Backend::Sdl || !g_paced) {
     DrawGameFrame();
     return;
   }
@@ -159,6 +160,7 @@ int InitAfterWindow() {
     return 0;
   }
   SetParticleStepper(StepParticles);
+  SetAmbientBeatSource(ParticleStepDue);
   g_pacer.SetRefreshRate(platform::GraphicsDevice().RetraceRate());
   SeedRandom();
   FrameworkStart();
@@ -243,6 +245,8 @@ void DrawGameFrame() {
 
 void SetDrawFrames(bool draw) { g_drawFrames = draw; }
 
+void SetFramePacing(bool on) { g_paced = on; }
+
 bool SaveCurrentScreenshot(const std::string& pngPath) {
   if (g_frameStale) DrawGameFrame();
   return SaveScreenshot(pngPath);
@@ -290,6 +294,7 @@ int Shutdown() {
   if (g_options.demo == "scene") DestroySceneDemo();
   if (g_options.demo == "particles") DestroyParticlesDemo();
   SetParticleStepper(nullptr);
+  SetAmbientBeatSource(nullptr);
   ReleaseParticleSystem();
   ReleaseRenderer();
   return 1;

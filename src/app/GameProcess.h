@@ -24,6 +24,9 @@ int GameWindowHook(const platform::WindowMessage& message, intptr_t& result);
 void DrawGameFrame();
 // Off: no frame is drawn at all (the bot, where nobody looks).
 void SetDrawFrames(bool draw);
+// Off: on screen too, a frame is drawn after every tick, not when the pacer allows (the
+// frame benchmark measures what one frame costs).
+void SetFramePacing(bool on);
 // Flips window / full screen and writes "Fullscreen" once the switch has worked.
 bool ToggleFullscreen();
 // Writes the frame of the last tick to a PNG file (drawing it first if the pacer held it).

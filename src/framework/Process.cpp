@@ -130,4 +130,5 @@ void ResetProcess() {
   g_description.reset();
   g_state = FrameworkState{};
   SetParticleStepper(nullptr);
+  SetAmbientBeatSource(nullptr);
 }

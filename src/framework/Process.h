@@ -27,6 +27,8 @@ struct FrameworkState {
   uint32_t lastTickTime = 0;
   int32_t tickCount = 0;
   uint32_t wakeWithin = UINT32_MAX;  // the frame step wants the next pass this soon
+  bool ambientBeat = true;           // see AmbientBeat
+  float ambientPending = 0.0f;       // seconds since the last beat
   bool customCursor = false;
   bool fxLiveReload = false;
   bool debugTimeKeys = false;
@@ -81,6 +83,18 @@ void SetParticleStepper(ParticleStepper stepper);
 bool Tick();
 // Milliseconds until the next tick is due at the current rate (0 when due now).
 uint32_t MillisecondsUntilNextTick();
+
+// Ambient motion (glows, sways, water, leaves) keeps its step every tick but shows a new
+// state only on the ticks of this beat: the ticks on which the particles take a step, as
+// their steps gather at least kAmbientBeatSeconds (about 27 a second at 80 ticks). So all
+// that moves on a still-looking screen changes in the same frames and the frames between
+// are equal and not presented. True for every tick not run by Tick (tests). The source
+// answers, before a tick's update, whether the particles step in that tick of the given
+// seconds; without one the beat gathers the seconds itself.
+constexpr float kAmbientBeatSeconds = 0.03f;
+bool AmbientBeat();
+using AmbientBeatSource = std::function<bool(float seconds)>;
+void SetAmbientBeatSource(AmbientBeatSource source);
 
 // Back to the state before registration (tests).
 void ResetProcess();

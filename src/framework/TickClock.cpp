@@ -9,6 +9,7 @@
 
 namespace {
 ParticleStepper g_stepper;
+AmbientBeatSource g_beatSource;
 
 // The rate, slowed by ten with the left Shift key or sped up by ten with the right one
 // while the debug time keys are on.
@@ -27,6 +28,7 @@ int32_t CurrentRate() {
 }  // namespace
 
 void SetParticleStepper(ParticleStepper stepper) { g_stepper = std::move(stepper); }
+void SetAmbientBeatSource(AmbientBeatSource source) { g_beatSource = std::move(source); }
 
 bool Tick() {
   MergeNewborn();
@@ -38,11 +40,21 @@ bool Tick() {
   if (r <= 0 || e < 1000) return false;
   s.lastTickTime = now;
   s.tickCount += 1;
+  const float seconds = static_cast<float>(static_cast<double>(e) / (static_cast<double>(r) * 1000.0));
+  if (g_beatSource) {
+    s.ambientBeat = g_beatSource(seconds);
+  } else {
+    s.ambientPending += seconds;
+    s.ambientBeat = s.ambientPending >= kAmbientBeatSeconds;
+    if (s.ambientBeat) s.ambientPending = 0.0f;
+  }
   UpdatePass();
   MergeNewborn();
-  if (g_stepper) g_stepper(static_cast<float>(static_cast<double>(e) / (static_cast<double>(r) * 1000.0)));
+  if (g_stepper) g_stepper(seconds);
   return true;
 }
+
+bool AmbientBeat() { return Framework().ambientBeat; }
 
 uint32_t MillisecondsUntilNextTick() {
   const FrameworkState& s = Framework();

@@ -236,6 +236,8 @@ bool StartParticleSystem() {
   return true;
 }
 
+bool ParticleStepDue(float seconds) { return ParticleSystem().StepDue(seconds); }
+
 void StepParticles(float seconds) {
   veParticleSystem& manager = ParticleSystem();
   manager.Advance(seconds);

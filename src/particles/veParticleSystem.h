@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Process.h"
 #include "particles/EmitterDefinition.h"
 #include "render/QDraw.h"
 
 constexpr int32_t kParticlePoolSize = 3000;
 // Steps shorter than this are gathered until they reach it.
 constexpr float kMinParticleStep = 0.03f;
+static_assert(kMinParticleStep == kAmbientBeatSeconds, "ambient motion shows on the particles' steps");
 
 // A definition brought to life by an FXSprite: the sprite's position, scale and layer, and
 // when it emitted last.
@@ -87,6 +89,8 @@ class veParticleSystem : public ParticleRenderer {
 
   void Advance(float seconds);
   void FinishStep();
+  // FinishStep after Advance(seconds) will take a step.
+  bool StepDue(float seconds) const { return pending_ + seconds >= kMinParticleStep; }
   // Each scene starts with no particle layer drawn.
   void BeginSceneLayers();
 
@@ -143,6 +147,8 @@ veParticleSystem& ParticleSystem();
 bool StartParticleSystem();
 // The stepper for SetParticleStepper: Advance by the tick's seconds, then FinishStep.
 void StepParticles(float seconds);
+// The source for SetAmbientBeatSource: the particles step in a tick of these seconds.
+bool ParticleStepDue(float seconds);
 // Shutdown: detaches from the renderer, drops the mesh and empties the pool. Call before
 // ReleaseRenderer.
 void ReleaseParticleSystem();

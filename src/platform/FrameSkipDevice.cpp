@@ -14,7 +14,8 @@ constexpr int kTile = 32;
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 constexpr int kTilesX = (kScreenWidth + kTile - 1) / kTile;
 constexpr int kTilesY = (kScreenHeight + kTile - 1) / kTile;
-constexpr size_t kMaxAreas = 24;    // more rectangles become bands
+constexpr size_t kMaxAreas = 24;    // more rectangles are joined
+constexpr size_t kMaxJoined = 96;   // more than this become bands (joining costs n^3)
 constexpr int kBandRows = 4;        // tile rows of one band
 constexpr float kFullShare = 0.6f;  // above this share of the screen, draw in full
 constexpr float kScreenArea = static_cast<float>(kScreenWidth * kScreenHeight);
@@ -126,6 +127,35 @@ class TileGrid {
   bool all_ = false;
 };
 
+ClipRect Joined(const ClipRect& a, const ClipRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// Joins the two rectangles whose joint box adds the least area to what they cover, until
+// there are no more than `most` (small things spread over the screen, such as falling
+// particles, stay a few small boxes instead of wide bands).
+std::vector<ClipRect> JoinCheapest(std::vector<ClipRect> rects, size_t most) {
+  const auto cost = [](const ClipRect& a, const ClipRect& b) { return Area(Joined(a, b)) - Area(a) - Area(b); };
+  while (rects.size() > most) {
+    size_t bestA = 0, bestB = 1;
+    float best = cost(rects[0], rects[1]);
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const float c = cost(rects[i], rects[j]);
+        if (c < best) {
+          best = c;
+          bestA = i;
+          bestB = j;
+        }
+      }
+    rects[bestA] = Joined(rects[bestA], rects[bestB]);
+    rects[bestB] = rects.back();
+    rects.pop_back();
+  }
+  return rects;
+}
+
 size_t UnitOf(const auto& op) { return op.kind == decltype(op.kind)::Mesh ? 3 : 4; }
 }  // namespace
 
@@ -148,7 +178,7 @@ void FrameSkipDevice::Close() {
 }
 
 void FrameSkipDevice::Invalidate() {
-  Changed();
+  Changed("invalidate");
   inner_.Invalidate();
 }
 
@@ -225,7 +255,7 @@ void FrameSkipDevice::DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, 
   if (!copy || firstIndex < 0 || triangles <= 0 ||
       static_cast<size_t>(firstIndex) + static_cast<size_t>(triangles) * 3 > copy->indices.size()) {
     // Nothing known to compare: this frame is drawn as it comes.
-    Changed();
+    Changed("unknown mesh");
     inner_.DrawMesh(mesh, firstIndex, indexCount, texture, blend);
     return;
   }
@@ -241,7 +271,8 @@ void FrameSkipDevice::DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, 
   if (live_) inner_.DrawMesh(mesh, firstIndex, indexCount, texture, blend);
 }
 
-void FrameSkipDevice::Changed() {
+void FrameSkipDevice::Changed(const char* why) {
+  if (damageLog_) std::fprintf(stderr, "damage frame %llu: full (%s)\n", static_cast<unsigned long long>(frames_), why);
   GoLive();
   if (!ops_.empty()) untrusted_ = true;
 }
@@ -260,10 +291,11 @@ bool FrameSkipDevice::SameAsLast() const {
 
 std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
   TileGrid grid;
-  auto markAll = [&grid](const Op& op, const std::vector<DrawVertex>& v) {
+  auto markAll = [&](const Op& op, const std::vector<DrawVertex>& v) {
     if (op.kind == Kind::Clear) grid.MarkAll();
     const size_t unit = UnitOf(op);
     for (size_t i = 0; i + unit <= op.vertexCount; i += unit) grid.Mark(BoundsOf(&v[op.vertexStart + i], unit));
+    if (damageLog_ && op.vertexCount) LogDamage(op, BoundsOf(&v[op.vertexStart], op.vertexCount), "all");
   };
   auto compare = [&](const Op& now, const Op& before) {
     if (now.vertexCount != before.vertexCount || now.first != before.first) {
@@ -279,6 +311,7 @@ std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
       if (std::memcmp(a, b, unit * sizeof(DrawVertex)) == 0) continue;
       grid.Mark(BoundsOf(a, unit));
       grid.Mark(BoundsOf(b, unit));
+      if (damageLog_) LogDamage(now, BoundsOf(a, unit), "quad");
     }
   };
   // The draws both frames begin and end with are matched; what lies between was added or
@@ -294,7 +327,11 @@ std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
   for (size_t i = head; i < m - tail; ++i) markAll(lastOps_[i], lastVertices_);
   if (grid.All()) return std::nullopt;
   std::vector<ClipRect> areas = grid.Rectangles();
-  if (areas.size() > kMaxAreas) areas = grid.Bands();
+  if (areas.size() > kMaxJoined) {
+    areas = grid.Bands();
+  } else if (areas.size() > kMaxAreas) {
+    areas = JoinCheapest(std::move(areas), kMaxAreas);
+  }
   float covered = 0;
   for (const ClipRect& r : areas) covered += Area(r);
   if (covered > kFullShare * kScreenArea) return std::nullopt;
@@ -318,6 +355,13 @@ void FrameSkipDevice::Verify(const std::vector<ClipRect>& areas) {
   }
 }
 
+void FrameSkipDevice::LogDamage(const Op& op, const ClipRect& where, const char* how) const {
+  const auto label = labels_.find(op.a);
+  std::fprintf(stderr, "damage frame %llu: %s %s %.1f,%.1f-%.1f,%.1f\n", static_cast<unsigned long long>(frames_),
+               how, label == labels_.end() ? "?" : label->second.c_str(), where.left, where.top, where.right,
+               where.bottom);
+}
+
 PresentCounters FrameSkipDevice::Counters() const {
   PresentCounters c = inner_.Counters();
   c.frames = frames_;
@@ -337,6 +381,8 @@ void FrameSkipDevice::EndFrame() {
       ++partial_;
       inner_.EndFrameWithDamage(*areas);
     } else {
+      if (damageLog_)
+        std::fprintf(stderr, "damage frame %llu: full (large)\n", static_cast<unsigned long long>(frames_));
       GoLive();
       inner_.EndFrame();
     }
@@ -361,22 +407,24 @@ void FrameSkipDevice::EndFrame() {
 }
 
 TextureHandle FrameSkipDevice::CreateTexture(int w, int h, const uint32_t* argb, const std::string& label) {
-  Changed();  // handles may be reused: a known handle may now stand for other pixels
-  return inner_.CreateTexture(w, h, argb, label);
+  Changed("texture created");  // handles may be reused: a known handle may now stand for other pixels
+  const TextureHandle texture = inner_.CreateTexture(w, h, argb, label);
+  if (damageLog_ && texture) labels_[texture] = label;
+  return texture;
 }
 
 bool FrameSkipDevice::UpdateTexture(TextureHandle texture, const uint32_t* argb) {
-  Changed();
+  Changed("texture updated");
   return inner_.UpdateTexture(texture, argb);
 }
 
 void FrameSkipDevice::DestroyTexture(TextureHandle texture) {
-  Changed();
+  Changed("texture destroyed");
   inner_.DestroyTexture(texture);
 }
 
 MeshHandle FrameSkipDevice::CreateMesh(int vertexCount, int indexCount) {
-  Changed();
+  Changed("mesh created");
   const MeshHandle mesh = inner_.CreateMesh(vertexCount, indexCount);
   if (mesh) {
     MeshCopy& copy = meshes_[mesh];
@@ -393,7 +441,7 @@ bool FrameSkipDevice::UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, in
   const bool drawnThisFrame = std::any_of(ops_.begin(), ops_.end(), [&](const Op& op) {
     return op.kind == Kind::Mesh && op.mesh == mesh;
   });
-  if (it == meshes_.end() || drawnThisFrame) Changed();
+  if (it == meshes_.end() || drawnThisFrame) Changed("mesh updated");
   const bool ok = inner_.UpdateMesh(mesh, vertices, vertexCount, indices, indexCount);
   if (ok && it != meshes_.end()) {
     MeshCopy& copy = it->second;
@@ -406,7 +454,7 @@ bool FrameSkipDevice::UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, in
 }
 
 void FrameSkipDevice::DestroyMesh(MeshHandle mesh) {
-  Changed();
+  Changed("mesh destroyed");
   meshes_.erase(mesh);
   inner_.DestroyMesh(mesh);
 }

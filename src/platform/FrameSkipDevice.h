@@ -11,6 +11,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/RenderDevice.h"
@@ -48,6 +49,9 @@ class FrameSkipDevice : public RenderDevice {
   void SetVerify(bool on) { verify_ = on; }
   int VerifiedFrames() const { return verified_; }
   int DifferingFrames() const { return differing_; }
+  // Every frame that is not skipped names on standard error the textures of the draws that
+  // changed and where (a tool for finding what keeps a still-looking screen busy).
+  void SetDamageLog(bool on) { damageLog_ = on; }
 
  private:
   enum class Kind { Clear, Begin, Quads, Mesh };
@@ -77,7 +81,8 @@ class FrameSkipDevice : public RenderDevice {
   std::optional<std::vector<ClipRect>> ChangedAreas() const;
   void Verify(const std::vector<ClipRect>& areas);
   // Something a held-back frame depends on is about to change.
-  void Changed();
+  void Changed(const char* why);
+  void LogDamage(const Op& op, const ClipRect& where, const char* how) const;
 
   RenderDevice& inner_;
   bool live_ = true;  // draws go straight through (the first frame, and after changes)
@@ -92,6 +97,8 @@ class FrameSkipDevice : public RenderDevice {
   bool verify_ = false;
   int verified_ = 0;
   int differing_ = 0;
+  bool damageLog_ = false;
+  std::map<TextureHandle, std::string> labels_;  // kept while the damage log is on
 };
 
 }  // namespace platform

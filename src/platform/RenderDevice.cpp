@@ -16,6 +16,8 @@ RenderDevice& GraphicsDevice() {
   static const bool verify = [] {
     const char* v = std::getenv("VM_VERIFY_PARTIAL_FRAMES");
     screen.SetVerify(v && *v && *v != '0');
+    const char* d = std::getenv("VM_FRAME_DAMAGE");
+    screen.SetDamageLog(d && *d && *d != '0');
     return true;
   }();
   (void)verify;

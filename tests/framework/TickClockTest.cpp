@@ -112,3 +112,37 @@ TEST_F(TickTest, FramesWithoutATickStillMergeAndSweep) {
   Sweep();
   EXPECT_EQ(CountActors(), 0);
 }
+
+// Ambient motion shows on the ticks the particles step: the source decides before the
+// tick's update; without a source the beat gathers 0.03 s itself (every third 13 ms tick).
+TEST_F(TickTest, TheAmbientBeatFollowsTheParticleStepsOrGathersItsOwn) {
+  std::vector<bool> seenInUpdate;
+  struct Watcher : Actor {
+    std::vector<bool>* seen = nullptr;
+    void Update() override { seen->push_back(AmbientBeat()); }
+  };
+  auto* watcher = new Watcher();
+  watcher->seen = &seenInUpdate;
+  Tick();
+  for (int i = 0; i < 6; ++i) {
+    Clock().Advance(13);
+    ASSERT_TRUE(Tick());
+  }
+  EXPECT_EQ(seenInUpdate, (std::vector<bool>{false, false, true, false, false, true}));
+
+  std::vector<float> asked;
+  SetAmbientBeatSource([&asked](float seconds) {
+    asked.push_back(seconds);
+    return asked.size() % 2 == 0;
+  });
+  seenInUpdate.clear();
+  for (int i = 0; i < 4; ++i) {
+    Clock().Advance(20);
+    ASSERT_TRUE(Tick());
+  }
+  EXPECT_EQ(seenInUpdate, (std::vector<bool>{false, true, false, true}));
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_NEAR(asked[0], 0.020f, 1e-6);
+  watcher->Kill();
+  SetAmbientBeatSource(nullptr);
+}

@@ -38,8 +38,12 @@ TEST_F(ParticleTest, TicksOfTwelveAndAHalfMillisecondsStepEveryThirdTick) {
   sprite.LoadFX("e.fx");
   std::vector<double> clocks;
   for (int i = 0; i < 6; ++i) {
+    // Asked before the tick, the manager foretells its step (the ambient beat relies on it).
+    const double before = ParticleSystem().Clock();
+    const bool due = ParticleStepDue(0.0125f);
     StepParticles(0.0125f);
     clocks.push_back(ParticleSystem().Clock());
+    EXPECT_EQ(due, clocks.back() != before) << "tick " << i;
   }
   EXPECT_NEAR(clocks[0], 0.0, 1e-9);
   EXPECT_NEAR(clocks[1], 0.0, 1e-9);

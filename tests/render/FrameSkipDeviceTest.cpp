@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/FrameSkipDevice.h"
 
 namespace {
@@ -231,4 +233,33 @@ TEST(FrameSkipDevice, ParticleMeshesAreComparedByTheirTriangles) {
   frame(6);                       // the group shrinks to its first particle
   ASSERT_EQ(inner.clips.size(), 3u);
   EXPECT_EQ(skip.PartialFrames(), 2);
+}
+
+// Forty small things spread over the screen (falling particles) that all move: their tiles
+// are joined into a few boxes where they lie close, not widened into bands across the
+// screen, so the frame stays partial and small.
+TEST(FrameSkipDevice, ManyScatteredChangesAreJoinedIntoFewSmallAreas) {
+  ClipRecorder inner;
+  FrameSkipDevice skip(inner);
+  std::vector<DrawVertex> quads;
+  QuadAt(quads, 0, 0, 800);
+  for (int i = 0; i < 40; ++i) QuadAt(quads, static_cast<float>(40 + (i % 8) * 96), static_cast<float>(20 + (i / 8) * 118), 8);
+  Frame(skip, quads);
+  std::vector<DrawVertex> next = quads;
+  for (size_t v = 4; v < next.size(); ++v) next[v].y += 3;
+  Frame(skip, next);
+  EXPECT_EQ(skip.PartialFrames(), 1);
+  EXPECT_LE(inner.clips.size(), 24u);
+  EXPECT_GE(inner.clips.size(), 8u);
+  float covered = 0;
+  for (const ClipRect& r : inner.clips) covered += (r.right - r.left) * (r.bottom - r.top);
+  EXPECT_LT(covered, 0.2f * 800 * 600);
+  // Every moved quad lies inside one of the areas.
+  for (int i = 0; i < 40; ++i) {
+    const DrawVertex& corner = next[static_cast<size_t>(4 + i * 4)];
+    const bool inside = std::any_of(inner.clips.begin(), inner.clips.end(), [&](const ClipRect& r) {
+      return corner.x >= r.left && corner.x + 8 <= r.right && corner.y - 3 >= r.top && corner.y + 8 <= r.bottom;
+    });
+    EXPECT_TRUE(inside) << "quad " << i;
+  }
 }

@@ -72,6 +72,7 @@ class HudTest : public scenetest::SceneTest {
     ResetSettings();
     BonusPlusTextSpoiler::ResetSharedOffset();
     Framework().tickCount = 0;
+    Framework().ambientBeat = true;
     Framework().appActive = true;
     Framework().idle = false;
     Framework().quitRequested = false;

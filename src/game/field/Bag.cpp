@@ -5,6 +5,7 @@
 #include "anim/InstantCommands.h"
 #include "anim/LookCommands.h"
 #include "anim/SlideShow.h"
+#include "framework/Process.h"
 #include "scene/Pictures.h"
 
 namespace {
@@ -155,13 +156,16 @@ void Bag::Update() {
     glowAlpha_ = 128.0f;
     glowDirection_ = 1;
   }
-  glow_->sprite.SetAlpha(static_cast<int32_t>(glowAlpha_));
+  // The pulse steps every tick and is shown on the ambient beat.
+  const bool show = AmbientBeat();
+  if (show) glow_->sprite.SetAlpha(static_cast<int32_t>(glowAlpha_));
   if (bonus_ == kBonusIce) {
     icon_->sprite.SetColor(255, 255, 255);
     return;
   }
   tintStep_ += tintDirection_;
   if (tintStep_ >= kTintFrames || tintStep_ <= 0) tintDirection_ = -tintDirection_;
+  if (!show) return;
   float k = static_cast<float>(tintStep_) / static_cast<float>(kTintFrames);
   auto channel = [&](int i) {
     float base = iconTint_[i];

@@ -8,6 +8,7 @@
 #include "anim/InstantCommands.h"
 #include "anim/LookCommands.h"
 #include "anim/SlideShow.h"
+#include "framework/Process.h"
 #include "game/field/Bag.h"
 #include "game/field/FieldAttachment.h"
 #include "game/field/PlatformGrid.h"
@@ -68,7 +69,8 @@ void Platform::Update() {
     glowAlpha_ = 128.0f;
     glowStep_ = 1;
   }
-  glow_->sprite.SetAlpha(static_cast<int32_t>(glowAlpha_));
+  // The pulse steps every tick and is shown on the ambient beat.
+  if (AmbientBeat()) glow_->sprite.SetAlpha(static_cast<int32_t>(glowAlpha_));
 }
 
 // Slide shows hand on (0, message, value); their own "queue done" reports carry 0.

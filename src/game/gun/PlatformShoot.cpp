@@ -12,11 +12,13 @@
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
 #include "framework/InputHook.h"
+#include "framework/Process.h"
 #include "game/field/Bag.h"
 #include "game/states/Game.h"
 #include "game/field/PlatformGrid.h"
 #include "scene/PckResource.h"
 #include "scene/Pictures.h"
+#include "scene/VisibleSteps.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -221,7 +223,14 @@ void PlatformShoot::Update() {
   if (still_) return;
   if (blinkCountdown_ >= 0) Blink();
   swayPhase_ += 0.02f;
-  tail_->sprite.SetRotation(std::sin(swayPhase_) * 0.08f);
+  // The sway moves the tail's end by a tenth of a pixel a tick: it is shown on the ambient
+  // beat and in steps of a pixel at that end.
+  if (!AmbientBeat()) return;
+  PckSprite& tail = tail_->sprite;
+  const float w = static_cast<float>(tail.GetWidth()), h = static_cast<float>(tail.GetHeight());
+  const float reach = std::hypot(std::max(tail.PivotX(), w - tail.PivotX()),
+                                 std::max(tail.PivotY(), h - tail.PivotY()));
+  tail.SetRotation(VisibleAngle(std::sin(swayPhase_) * 0.08f, reach));
 }
 
 // The chance of a blink grows as the countdown falls.

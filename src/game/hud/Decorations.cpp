@@ -6,6 +6,7 @@
 
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
+#include "framework/Process.h"
 #include "game/hud/Counters.h"
 #include "game/hud/DecorationsLeaf.h"
 #include "game/hud/Flares.h"
@@ -78,9 +79,10 @@ void Decorations::Update() {
     waterAlpha_ = 0;
     waterStep_ = 3;
   }
-  // The swing steps by 3 a tick; the picture changes only every 9 (about 27 times a second,
-  // a step the eye sees), so the water strip is not redrawn on every tick. The ends show.
-  water_.SetAlpha(waterAlpha_ >= 255 ? 255 : waterAlpha_ - waterAlpha_ % kWaterShownStep);
+  // The swing steps by 3 a tick; the picture changes only every 9 (a step the eye sees) and
+  // on the ambient beat, so the water strip is not redrawn on every tick.
+  if (AmbientBeat())
+    water_.SetAlpha(waterAlpha_ >= 255 ? 255 : waterAlpha_ - waterAlpha_ % kWaterShownStep);
 }
 
 DecorationRope& Decorations::Rope(int32_t row) {

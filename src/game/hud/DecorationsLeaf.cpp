@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Process.h"
+#include "scene/VisibleSteps.h"
+
 namespace {
 constexpr int32_t kLeafLayer = 52;
 constexpr int32_t kFadeTicks = 40;
@@ -39,16 +42,20 @@ void CLeaf::Stop() {
 void CLeaf::Update() {
   if (!running_) return;
   phase_ = (phase_ + 1) % period_;
-  Place();
+  if (AmbientBeat()) Place();
 }
 
-// Two swings per period; the alpha rises over the first ticks and falls over the last.
+// Two swings per period; the alpha rises over the first ticks and falls over the last. The
+// leaf drifts by a fraction of a pixel a tick: it is shown in whole pixels and in turns of
+// a pixel at its edge.
 void CLeaf::Place() {
   const float t = static_cast<float>(phase_);
   const float swing = std::sin(kTwoPi * 2.0f * t / static_cast<float>(period_));
-  sprite_.SetPositionF(static_cast<float>(startX_) + kSwayPixels * swing,
-                       static_cast<float>(startY_) + speed_ * t);
-  sprite_.SetRotation(kSwayAngle * swing);
+  sprite_.SetPositionF(WholePixel(static_cast<float>(startX_) + kSwayPixels * swing),
+                       WholePixel(static_cast<float>(startY_) + speed_ * t));
+  const float reach = 0.5f * std::hypot(static_cast<float>(sprite_.GetWidth()),
+                                        static_cast<float>(sprite_.GetHeight()));
+  sprite_.SetRotation(VisibleAngle(kSwayAngle * swing, reach));
   const int32_t edge = std::min(phase_, period_ - 1 - phase_);
   sprite_.SetAlpha(std::min(255, edge * 255 / kFadeTicks));
 }

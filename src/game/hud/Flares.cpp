@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/Process.h"
 #include "scene/PckResource.h"
 
 namespace {
@@ -82,6 +83,8 @@ void CAbstractFlare::SwitchOff() {
 void CFlare::Step() {
   const FlareParams& p = params_;
   const bool fading = state_ == kFlareFading;
+  // The pulse steps every tick; the sprites show it on the ambient beat.
+  const bool show = AmbientBeat();
   bool faded = true;
   for (FlareElement& e : elements_) {
     PckSprite& s = e.show->sprite;
@@ -90,7 +93,6 @@ void CFlare::Step() {
     e.scaleSpeed = Limit(e.scaleSpeed + d1 * p.scaleJitter / 100.0f, p.scaleSpeedMin,
                          p.scaleSpeedMax);
     e.scale = Limit(e.scale + e.scaleSpeed, fading ? p.scaleMinFading : p.scaleMinOn, p.scaleMax);
-    s.SetScale(e.scale, e.scale);
     if (e.scale >= p.scaleMinFading + p.fadeOutMargin) faded = false;
 
     e.turnSpeed = Limit(e.turnSpeed + Jitter() * p.turnJitter / 100.0f, p.turnSpeedMin,
@@ -99,13 +101,16 @@ void CFlare::Step() {
     if (e.rotation < -kPi) e.rotation += 2.0f * kPi;
     if (e.rotation > kPi) e.rotation -= 2.0f * kPi;
     e.rotation = Limit(e.rotation, p.rotationMin, p.rotationMax);
-    s.CentrePivot();
-    s.SetRotation(e.rotation);
 
     e.alphaSpeed = Limit(e.alphaSpeed + Jitter() * p.alphaJitter / 100.0f, p.alphaSpeedMin,
                          p.alphaSpeedMax);
     e.alpha = Limit(e.alpha + e.alphaSpeed, p.alphaMin, p.alphaMax);
-    s.SetAlpha(static_cast<int32_t>(e.alpha));
+    if (show) {
+      s.SetScale(e.scale, e.scale);
+      s.CentrePivot();
+      s.SetRotation(e.rotation);
+      s.SetAlpha(static_cast<int32_t>(e.alpha));
+    }
   }
   if (fading && faded) SwitchOff();
 }

@@ -5,6 +5,7 @@
 
 #include "scene/PckResource.h"
 #include "scene/Pictures.h"
+#include "scene/VisibleSteps.h"
 
 namespace {
 constexpr int32_t kTicksPerSecond = 80;
@@ -100,5 +101,7 @@ void LevelTimer::Draw(float fraction) {
   const float f = std::min(fraction, 1.0f);
   const float width = static_cast<float>(bar_.GetWidth());
   const float part = direction_ != 0 ? 1.0f - f : f;
-  bar_.SetPositionF(static_cast<float>(kBarRight) - width * part, static_cast<float>(kBarY));
+  // In whole pixels: the bar creeps by a fraction of a pixel a tick and is drawn again only
+  // when it has moved by one.
+  bar_.SetPositionF(WholePixel(static_cast<float>(kBarRight) - width * part), static_cast<float>(kBarY));
 }

@@ -2,6 +2,8 @@
 // the swinging water, the two layouts, play mode and the level's end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "config/GameConfig.h"
 #include "framework/HitRegions.h"
 #include "game/hud/Counters.h"
@@ -83,6 +85,35 @@ TEST_F(DecorationsTest, WaterSwingsBetweenClearAndOpaque) {
   // Shown in steps the eye sees, not on every tick.
   EXPECT_LE(changes, 170 / 3 + 4);
   EXPECT_GE(changes, 170 / 3 - 4);
+}
+
+// A leaf falls a tenth of a pixel a tick: it is shown in whole pixels and in turns that move
+// its edge by a pixel, and only on the ambient beat.
+TEST_F(DecorationsTest, LeavesAreShownInStepsTheEyeSees) {
+  Picture("leaf_test", 20, 30);
+  auto* leaf = new CLeaf();
+  leaf->Start(572, 284, Pic("leaf_test"), 0.1f, 350);
+  const float reach = 0.5f * std::hypot(20.0f, 30.0f);
+  int moves = 0;
+  float lastX = leaf->Sprite().X(), lastY = leaf->Sprite().Y(), lastTurn = leaf->Sprite().Rotation();
+  for (int i = 0; i < 350; ++i) {
+    Framework().ambientBeat = i % 3 == 2;
+    Tick();
+    const PckSprite& s = leaf->Sprite();
+    ASSERT_EQ(s.X(), std::round(s.X()));
+    ASSERT_EQ(s.Y(), std::round(s.Y()));
+    const float steps = s.Rotation() * reach;
+    ASSERT_NEAR(steps, std::round(steps), 1e-3f);
+    if (s.X() != lastX || s.Y() != lastY || s.Rotation() != lastTurn) {
+      ASSERT_EQ(i % 3, 2) << "changed off the beat at tick " << i;
+      ++moves;
+    }
+    lastX = s.X();
+    lastY = s.Y();
+    lastTurn = s.Rotation();
+  }
+  EXPECT_GT(leaf->Sprite().Y(), 284.0f + 30.0f) << "it still falls";
+  EXPECT_GT(moves, 20);
 }
 
 TEST_F(DecorationsTest, BonusLayoutAndBack) {

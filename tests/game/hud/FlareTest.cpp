@@ -86,6 +86,30 @@ TEST_F(FlareTest, PulseStaysWithinItsRangesAndAFadeOnlyShrinks) {
   for (const FlareElement& e : flare->Elements()) EXPECT_LT(e.scale, 0.2f + 0.05f);
 }
 
+// Off the ambient beat the pulse goes on stepping (and drawing its random numbers) while
+// the sprites keep what they showed; on the beat they show the latest step.
+TEST_F(FlareTest, ThePulseIsShownOnTheAmbientBeatOnly) {
+  auto* flare = new CFlare();
+  flare->Create(2, Pic("panel_info_glow"), 100);
+  flare->Start();
+  Tick();
+  const PckSprite& s = flare->Elements()[0].show->sprite;
+  const float scale = s.ScaleX(), rotation = s.Rotation();
+  const int32_t alpha = s.Alpha();
+  Framework().ambientBeat = false;
+  Tick(4);
+  const FlareElement& e = flare->Elements()[0];
+  EXPECT_NE(e.scale, scale) << "the pulse steps";
+  EXPECT_EQ(s.ScaleX(), scale);
+  EXPECT_EQ(s.Rotation(), rotation);
+  EXPECT_EQ(s.Alpha(), alpha);
+  Framework().ambientBeat = true;
+  Tick();
+  EXPECT_EQ(s.ScaleX(), e.scale);
+  EXPECT_EQ(s.Rotation(), e.rotation);
+  EXPECT_EQ(s.Alpha(), static_cast<int32_t>(e.alpha));
+}
+
 // The hook glow keeps scale 1 also while fading, so its fade ends on the next step.
 TEST_F(FlareTest, FixedScaleFadeEndsAtOnce) {
   auto* flare = new CFlare();

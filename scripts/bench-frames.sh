@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the frame benchmark of the level screen (bench_level_frames_gl) in a window of a
+# virtual X server with Mesa's software GL, on the given cores as scripts/measure.sh does.
+#
+#   scripts/bench-frames.sh [-b BUILD_DIR] [-c CORES] [-- BENCHMARK_OPTIONS...]
+#
+# CORES (default 0,1) is the taskset list for the benchmark and the X server; LP_NUM_THREADS
+# is set to their number. Without xvfb-run, or without the benchmark built (-DVM_BENCH=ON and
+# Google Benchmark installed), it says so and exits with 77 (skipped).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+cores=0,1
+while getopts "b:c:" opt; do
+  case $opt in
+    b) build=$OPTARG ;;
+    c) cores=$OPTARG ;;
+    *) sed -n 2,9p "$0"; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+bench="$build/bench/bench_level_frames_gl"
+[ -x "$bench" ] || { echo "bench-frames: $bench is not built" >&2; exit 77; }
+command -v xvfb-run >/dev/null || { echo "bench-frames: xvfb-run is missing" >&2; exit 77; }
+
+count_cores() {
+  local n=0 part
+  IFS=, read -ra parts <<<"$1"
+  for part in "${parts[@]}"; do
+    if [[ $part == *-* ]]; then n=$((n + ${part#*-} - ${part%-*} + 1)); else n=$((n + 1)); fi
+  done
+  echo $n
+}
+export LP_NUM_THREADS=${LP_NUM_THREADS:-$(count_cores "$cores")}
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export VELLOMIR_DATA=${VELLOMIR_DATA:-$build/gamedata}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+echo "cores $cores, LP_NUM_THREADS=$LP_NUM_THREADS, load $(cut -d' ' -f1-3 /proc/loadavg)"
+taskset -c "$cores" xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$bench" "$@"
