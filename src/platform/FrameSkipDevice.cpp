@@ -165,9 +165,12 @@ DeviceError FrameSkipDevice::Open() {
 }
 
 void FrameSkipDevice::Close() {
-  if (verify_)
+  if (verify_) {
     std::fprintf(stderr, "partial frames verified against full frames: %d, differing: %d\n", verified_,
                  differing_);
+    std::fprintf(stderr, "windows after partial frames compared with full frames: %d, differing: %d\n",
+                 windowsVerified_, windowsDiffering_);
+  }
   inner_.Close();
   ops_.clear();
   vertices_.clear();
@@ -339,10 +342,15 @@ std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
 }
 
 void FrameSkipDevice::Verify(const std::vector<ClipRect>& areas) {
-  std::vector<uint32_t> partial, full;
+  std::vector<uint32_t> partial;
+  std::vector<uint32_t>& full = full_;
+  full.clear();
   if (!inner_.ReadPixels(partial)) return;
   for (const Op& op : ops_) Replay(op);
-  if (!inner_.ReadPixels(full) || full.size() != partial.size()) return;
+  if (!inner_.ReadPixels(full) || full.size() != partial.size()) {
+    full.clear();
+    return;
+  }
   ++verified_;
   for (size_t i = 0; i < full.size(); ++i) {
     if (full[i] == partial[i]) continue;
@@ -360,6 +368,19 @@ void FrameSkipDevice::LogDamage(const Op& op, const ClipRect& where, const char*
   std::fprintf(stderr, "damage frame %llu: %s %s %.1f,%.1f-%.1f,%.1f\n", static_cast<unsigned long long>(frames_),
                how, label == labels_.end() ? "?" : label->second.c_str(), where.left, where.top, where.right,
                where.bottom);
+}
+
+void FrameSkipDevice::VerifyPresented() {
+  std::vector<uint32_t> shown;
+  if (full_.empty() || !inner_.ReadPresented(shown) || shown.size() != full_.size()) return;
+  ++windowsVerified_;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == full_[i]) continue;
+    ++windowsDiffering_;
+    std::fprintf(stderr, "the window after partial frame %llu differs from the full frame at %zu,%zu: %08X, not %08X\n",
+                 static_cast<unsigned long long>(frames_), i % kScreenWidth, i / kScreenWidth, shown[i], full_[i]);
+    break;
+  }
 }
 
 PresentCounters FrameSkipDevice::Counters() const {
@@ -380,6 +401,7 @@ void FrameSkipDevice::EndFrame() {
       if (verify_) Verify(*areas);
       ++partial_;
       inner_.EndFrameWithDamage(*areas);
+      if (verify_) VerifyPresented();
     } else {
       if (damageLog_)
         std::fprintf(stderr, "damage frame %llu: full (large)\n", static_cast<unsigned long long>(frames_));

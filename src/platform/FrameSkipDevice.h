@@ -49,6 +49,10 @@ class FrameSkipDevice : public RenderDevice {
   void SetVerify(bool on) { verify_ = on; }
   int VerifiedFrames() const { return verified_; }
   int DifferingFrames() const { return differing_; }
+  // With the check on, after a partial frame is presented the window itself is read back
+  // (where the device can) and compared with the full redraw.
+  int VerifiedWindows() const { return windowsVerified_; }
+  int DifferingWindows() const { return windowsDiffering_; }
   // Every frame that is not skipped names on standard error the textures of the draws that
   // changed and where (a tool for finding what keeps a still-looking screen busy).
   void SetDamageLog(bool on) { damageLog_ = on; }
@@ -80,6 +84,7 @@ class FrameSkipDevice : public RenderDevice {
   // The areas to draw again; nothing when they would cover most of the screen.
   std::optional<std::vector<ClipRect>> ChangedAreas() const;
   void Verify(const std::vector<ClipRect>& areas);
+  void VerifyPresented();
   // Something a held-back frame depends on is about to change.
   void Changed(const char* why);
   void LogDamage(const Op& op, const ClipRect& where, const char* how) const;
@@ -97,6 +102,9 @@ class FrameSkipDevice : public RenderDevice {
   bool verify_ = false;
   int verified_ = 0;
   int differing_ = 0;
+  std::vector<uint32_t> full_;  // the full redraw of the last verified frame
+  int windowsVerified_ = 0;
+  int windowsDiffering_ = 0;
   bool damageLog_ = false;
   std::map<TextureHandle, std::string> labels_;  // kept while the damage log is on
 };

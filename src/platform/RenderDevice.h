@@ -86,6 +86,12 @@ class RenderDevice {
 
   // The last drawn logical frame, 800 x 600 pixels 0xFFRRGGBB, top row first.
   virtual bool ReadPixels(std::vector<uint32_t>& argb) = 0;
+  // What the window shows after the last present, as ReadPixels gives it; false where the
+  // device cannot tell (no window system to ask, a window not of the logical size).
+  virtual bool ReadPresented(std::vector<uint32_t>& argb) {
+    (void)argb;
+    return false;
+  }
   // What is on screen may be gone (an expose, a mode switch): the next frame must be drawn.
   virtual void Invalidate() {}
   // Limits drawing and clearing to a rectangle of the frame (null: the whole frame); the

@@ -2,9 +2,13 @@
 """Partial frames against full frames on the level screen in a real window: the moves of a
 few bursts are found headless, then played in a window under a virtual X server with
 software GL while the program compares every partial frame with a full redraw of the same
-frame (the level's particles and the bursts' effects included).
+frame (the level's particles and the bursts' effects included), and the window itself, read
+back from the X server after each partial present, with that full redraw. A second run plays
+in the window through the interactive script until a stone reaches the end, so that the
+life-lost slide is drawn and checked too.
 
 usage: partial_frames_xvfb.py VELLOMIR DATA_DIR"""
+import json
 import os
 import subprocess
 import sys
@@ -70,8 +74,117 @@ def run_window(gp, moves, end, work, name, extra=0):
         sys.exit(f"partial_frames: {name}: {differing} partial frames differ from full ones\n{run.stderr}")
     if verified < 50:
         sys.exit(f"partial_frames: {name}: only {verified} partial frames were drawn")
+    check_windows(name, run.stderr)
     state = run.stdout.split("== dump field")[-1].splitlines()[1].split()[1]
     return verified, state
+
+
+def check_windows(name, stderr):
+    """The window read back after partial presents equals the full frames."""
+    summary = [l for l in stderr.splitlines() if l.startswith("windows after partial frames")]
+    if not summary:
+        sys.exit(f"partial_frames: {name}: no window comparison summary\n{stderr}")
+    compared = int(summary[-1].split(":")[1].split(",")[0])
+    differing = int(summary[-1].rsplit(":", 1)[1])
+    if differing:
+        sys.exit(f"partial_frames: {name}: {differing} windows differ from full frames\n{stderr}")
+    if compared < 50:
+        sys.exit(f"partial_frames: {name}: only {compared} windows were compared\n{stderr}")
+    return compared
+
+
+HOOK, EMPTY = 9, 11
+
+
+def lose_move(field, gun):
+    """The free hook where the gun's stone makes the smallest group, furthest right."""
+    cells, rows = field["cells"], field["rows"]
+
+    def group(r, c):
+        seen, stack = set(), [(r, c)]
+        while stack:
+            a, b = stack.pop()
+            if (a, b) in seen or not (0 <= a < rows and 0 <= b < 15):
+                continue
+            if (a, b) != (r, c) and cells[a * 15 + b][0] != gun:
+                continue
+            seen.add((a, b))
+            stack += [(a + 1, b), (a - 1, b), (a, b + 1), (a, b - 1)]
+        return len(seen)
+
+    options = [(group(r, c) * 10 - c, r, c) for r in range(rows) for c in range(15)
+               if cells[r * 15 + c][0] == HOOK]
+    return min(options)[1:] if options else None
+
+
+def run_life_lost(work):
+    """Places stones where nothing bursts until a life is lost, then watches the slide."""
+    env = dict(os.environ, VM_VERIFY_PARTIAL_FRAMES="1", LIBGL_ALWAYS_SOFTWARE="1")
+    game = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", GAME, "--data", DATA,
+                             "--user-dir", os.path.join(work, "user-life"), "--level", "2-1",
+                             "--seed", "5", "--script", "-"],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True, env=env)
+
+    def ask(*lines):  # sends lines, reads the one JSON line the last of them prints
+        game.stdin.write("".join(line + "\n" for line in lines))
+        game.stdin.flush()
+        while True:
+            line = game.stdout.readline()
+            if not line:
+                sys.exit(f"partial_frames: life: the program ended (code {game.wait()}): "
+                         f"{game.stderr.read()}")
+            if line.startswith("{"):
+                return json.loads(line)
+
+    seen = []
+    try:
+        state = ask("wait-input", "dump state")
+        while state["tip"]:
+            state = ask("click %d %d" % tuple(state["tip"]), "wait-input", "dump state")
+        lost = False
+        for _ in range(80):
+            # A tip may come up between moves (the game's hints wait for real time): it is
+            # closed as a player would.
+            state = ask("wait-input", "dump state")
+            while state["tip"]:
+                state = ask("click %d %d" % tuple(state["tip"]), "wait-input", "dump state")
+            field = ask("dump field")
+            move = lose_move(field, field["gun"]["current"][0])
+            if move is None:
+                sys.exit(f"partial_frames: life: no free hook\n{field}")
+            ask("cell %d %d" % move, "ticks 30", "dump state")
+            # The move plays out; a stone at the end starts the life-lost slide.
+            for _ in range(40):
+                state = ask("ticks 10", "dump state")
+                seen.append(state["state"])
+                lost = state["state"] == "GS_Gamelostlife"
+                if lost or state["state"] == "GS_Selecting":
+                    break
+            if lost:
+                break
+        else:
+            sys.exit(f"partial_frames: life: no life lost after 80 moves: {seen[-10:]}")
+        # The slide and what follows it.
+        for _ in range(12):
+            state = ask("ticks 20", "dump state")
+            seen.append(state["state"])
+        game.stdin.write("quit\n")
+        game.stdin.flush()
+        _, stderr = game.communicate(timeout=120)
+    finally:
+        if game.poll() is None:
+            game.kill()
+    if "GS_Gamelostlife" not in seen:
+        sys.exit(f"partial_frames: life: the life-lost slide was not seen: {seen}")
+    summary = [l for l in stderr.splitlines() if l.startswith("partial frames verified")]
+    if not summary:
+        sys.exit(f"partial_frames: life: no verification summary\n{stderr}")
+    verified = int(summary[-1].split(":")[1].split(",")[0])
+    differing = int(summary[-1].rsplit(":", 1)[1])
+    if differing:
+        sys.exit(f"partial_frames: life: {differing} partial frames differ from full ones\n{stderr}")
+    return verified, check_windows("life", stderr)
 
 
 def main():
@@ -79,7 +192,9 @@ def main():
     # A few moves that burst what they can, looked at while the bursts play.
     gp, moves, end = find_moves("win", work, lambda state, m: len(m) >= 3)
     verified, _ = run_window(gp, moves, end + 60, work, "bursts")
-    print(f"partial_frames: bursts: {verified} partial frames equal to full ones")
+    print(f"partial_frames: bursts: {verified} partial frames equal to full ones, in the window too")
+    verified, windows = run_life_lost(work)
+    print(f"partial_frames: life lost: {verified} partial frames and {windows} windows equal to full ones")
 
 
 main()

@@ -46,6 +46,7 @@ class GlDevice : public RenderDevice {
   void DestroyMesh(MeshHandle mesh) override;
 
   bool ReadPixels(std::vector<uint32_t>& argb) override;
+  bool ReadPresented(std::vector<uint32_t>& argb) override;
   void SetClip(const ClipRect* rect) override;
   PresentCounters Counters() const override { return counters_; }
 
@@ -90,6 +91,8 @@ class GlDevice : public RenderDevice {
   GlPresenter presenter_;
   bool needFull_ = true;  // the window may not hold the last frame (new, resized, exposed)
   int retraceRate_ = 0;
+  unsigned sizeEvents_ = 0;  // the window's size events seen when the size was last asked
+  int framesSinceAsked_ = -1;  // -1: the size is not known yet
 };
 
 // The process-wide GL device.

@@ -14,6 +14,12 @@
 namespace platform::sdl {
 
 namespace {
+// Without size events the window's real size is still asked this often (frames), in case
+// the system changed it without telling.
+constexpr int kFramesBetweenSizeChecks = 60;
+}  // namespace
+
+namespace {
 constexpr int kBatchQuads = 1000;
 constexpr int kRingQuads = GlDevice::kRingQuads;
 }
@@ -125,12 +131,21 @@ void GlDevice::ReleaseFrameTarget() {
 }
 
 bool GlDevice::BindFrameTarget() {
-  // The size the window really has, asked every frame: SDL's idea of it can be wrong after a
-  // full-screen switch that the system did not grant.
-  const int lastWidth = drawableWidth_, lastHeight = drawableHeight_;
-  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-  RealWindowSize(window_, drawableWidth_, drawableHeight_);
-  if (drawableWidth_ != lastWidth || drawableHeight_ != lastHeight) needFull_ = true;
+  // The size the window really has (SDL's idea of it can be wrong after a full-screen switch
+  // that the system did not grant). Asking the X server costs a round trip, so it is asked
+  // after the window's size, expose and mode events, whenever the next frame must be whole
+  // (a mode switch invalidates it) and otherwise once every second or so of frames.
+  if (framesSinceAsked_ < 0 || framesSinceAsked_ >= kFramesBetweenSizeChecks || needFull_ ||
+      sizeEvents_ != WindowSizeEvents()) {
+    const int lastWidth = drawableWidth_, lastHeight = drawableHeight_;
+    sizeEvents_ = WindowSizeEvents();
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+    RealWindowSize(window_, drawableWidth_, drawableHeight_);
+    if (drawableWidth_ != lastWidth || drawableHeight_ != lastHeight) needFull_ = true;
+    framesSinceAsked_ = 0;
+  } else {
+    ++framesSinceAsked_;
+  }
   box_ = Letterbox::Fit(drawableWidth_, drawableHeight_);
   if (!frameBuffer_ || box_.width != targetWidth_ || box_.height != targetHeight_) {
     ReleaseFrameTarget();
@@ -236,6 +251,14 @@ void GlDevice::SetClip(const ClipRect* rect) {
   const PixelRect r = TargetRect(*rect);
   glEnable(GL_SCISSOR_TEST);
   glScissor(r.x, r.y, r.width, r.height);
+}
+
+bool GlDevice::ReadPresented(std::vector<uint32_t>& argb) {
+  if (!context_ || box_.x != 0 || box_.y != 0 || drawableWidth_ != kLogicalWidth ||
+      drawableHeight_ != kLogicalHeight)
+    return false;
+  glFinish();
+  return ReadWindowPixels(window_, kLogicalWidth, kLogicalHeight, argb);
 }
 
 bool GlDevice::ReadPixels(std::vector<uint32_t>& argb) {

@@ -6,9 +6,17 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace platform::sdl {
+
+namespace {
+unsigned g_sizeEvents = 0;
+}  // namespace
+
+void NoteWindowSizeEvent() { ++g_sizeEvents; }
+unsigned WindowSizeEvents() { return g_sizeEvents; }
 
 bool RealWindowSize(SDL_Window* window, int& width, int& height) {
   if (!window) return false;
@@ -32,6 +40,36 @@ bool RealWindowSize(SDL_Window* window, int& width, int& height) {
   width = w;
   height = h;
   return true;
+}
+
+bool ReadWindowPixels(SDL_Window* window, int width, int height, std::vector<uint32_t>& argb) {
+  if (!window || width <= 0 || height <= 0) return false;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0 || attributes.width != width ||
+      attributes.height != height)
+    return false;
+  XImage* image = XGetImage(display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (!image) return false;
+  argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const bool direct = image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          0xFF000000u | static_cast<uint32_t>(direct ? (p & 0xFFFFFF) : p);
+    }
+  XDestroyImage(image);
+  return direct;
+#else
+  (void)argb;
+  return false;
+#endif
 }
 
 }  // namespace platform::sdl

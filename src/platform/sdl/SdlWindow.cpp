@@ -128,10 +128,23 @@ void SdlWindow::Handle(const SDL_Event& event) {
     translator_.SetMousePoint(x, y);
   }
   translator_.Translate(event, queue_);
-  // The event carries SDL's idea of the size; the window's real one is what counts.
-  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                        event.window.event == SDL_WINDOWEVENT_RESIZED))
-    UpdateSize();
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      // The event carries SDL's idea of the size; the window's real one is what counts.
+      UpdateSize();
+      NoteWindowSizeEvent();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      NoteWindowSizeEvent();
+      break;
+    default:
+      break;
+  }
 }
 
 void SdlWindow::Pump() {
@@ -185,6 +198,7 @@ void SdlWindow::WaitMessage(int timeoutMs) {
 bool SdlWindow::SetFullscreen(bool on) {
   if (!window_) return false;
   if (on == fullscreen_) return true;
+  NoteWindowSizeEvent();  // granted or not, the next frame asks for the real size
   bool granted = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
   if (granted && on) {
     SDL_Rect desktop{0, 0, 0, 0};
@@ -202,10 +216,12 @@ bool SdlWindow::SetFullscreen(bool on) {
   if (!granted) {
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     UpdateSize();
+    NoteWindowSizeEvent();
     return false;
   }
   fullscreen_ = on;
   UpdateSize();
+  NoteWindowSizeEvent();
   return true;
 }
 
