@@ -71,16 +71,23 @@ run_game() {  # user-dir, then game options
 }
 
 # The first pixel, then the runs (a run waits for the start tick; the pause stops ticking).
-# Exec to the first pixel that is not black, median of the runs.
-firsts=()
-for i in $(seq "$runs"); do
-  rm -rf "$work/u$i"
-  ms=$(taskset -c "$cores" "$probe" "$game" --data "$data" --user-dir "$work/u$i" --level 2-1 |
-       awk '/first-pixel-ms/ {print $2}')
-  firsts+=("${ms:-none}")
-  sleep 0.5
-done
-first_median=$(printf '%s\n' "${firsts[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+# Exec to the first pixel that is not black and to a plainly visible picture, median of the
+# runs: a plain start (the first logo) and a start straight into level 2-1.
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+first_pixels() {  # label, then game options
+  local label=$1 firsts=() visibles=() out
+  shift
+  for i in $(seq "$runs"); do
+    rm -rf "$work/u$i"
+    out=$(taskset -c "$cores" "$probe" "$game" --data "$data" --user-dir "$work/u$i" --quit-at 800 "$@" || true)
+    firsts+=("$(awk '/first-pixel-ms/ {print $2}' <<<"$out")")
+    visibles+=("$(awk '/visible-ms/ {print $2}' <<<"$out")")
+    sleep 0.5
+  done
+  echo "first pixel after exec ($label): median $(median "${firsts[@]}") ms of ${firsts[*]}; visible: median $(median "${visibles[@]}") ms of ${visibles[*]}"
+}
+firsts_plain=$(first_pixels "plain start")
+firsts_level=$(first_pixels "--level 2-1" --level 2-1)
 
 echo "cores $cores, LP_NUM_THREADS=$LP_NUM_THREADS, $(grep -c ^processor /proc/cpuinfo) on the machine, load $(cut -d' ' -f1-3 /proc/loadavg)"
 # The play script: the start tips are clicked away, then a stone is placed every 120 ticks.
@@ -155,7 +162,8 @@ measure() {  # name, script, start tick, seconds
   return 1
 }
 
-echo "first pixel after exec: median ${first_median} ms of ${firsts[*]}"
+echo "$firsts_plain"
+echo "$firsts_level"
 measure play "$work/play.txt" "$start_tick" "$seconds"
 measure tip "$work/tip.txt" 400 $((seconds / 3))
 # The pause screen stops the ticks: measured from the last ticks before it.

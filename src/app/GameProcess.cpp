@@ -30,9 +30,11 @@
 #include "config/PlayerNotices.h"
 #include "framework/Actor.h"
 #include "screens/Dispatcher.h"
+#include "screens/LogoScreen.h"
 #include "screens/ScreenLayer.h"
 #include "screens/ScreensDemo.h"
 #include "scene/Localisation.h"
+#include "scene/PckResource.h"
 #include "scene/Pictures.h"
 #include "scene/SceneDemo.h"
 #include "scene/Sprite.h"
@@ -48,6 +50,8 @@ namespace {
 constexpr int32_t kGameHookPriority = 0x8800;
 constexpr uint32_t kIdlePauseMs = 20;
 constexpr const char* kGameTitle = "Vellomir - Book One";
+constexpr const char* kFirstLogo = "_logo1";
+constexpr const char* kTitleBackground = "_title";
 
 Options g_options;
 PhaseEntry* g_gameHookEntry = nullptr;
@@ -98,6 +102,21 @@ void WarnWhenProgressCannotBeKept() {
   PostPlayerNotice({LocaliseOr("NOTICE_READONLY_STRING_1", "Your progress will not be kept."),
                     LocaliseOr("NOTICE_READONLY_STRING_2", "The game cannot write to its folder"),
                     UserFolder(), "(" + why + ")."});
+}
+
+// The first picture, as soon as the renderer runs and before the slower start-up steps: the
+// first logo as its screen will show it on its first tick, or the title's background when a
+// shortcut skips the logos. Demonstrations start with their own scene.
+void ShowStartPicture(bool shortcut) {
+  if (!g_options.demo.empty()) return;
+  if (!shortcut) {
+    ShowLogoNow(Pic(kFirstLogo));
+    return;
+  }
+  const PckResource* title = Pic(kTitleBackground);
+  if (title && title->FrameCount() > 0)
+    ShowImageNow(0.0f, 0.0f, title->TextureName(), title->FrameX(0), title->FrameY(0), title->FrameWidth(0),
+                 title->FrameHeight(0), 0xFFFFFFFFu);
 }
 
 void SeedRandom() {
@@ -164,6 +183,8 @@ int InitAfterWindow() {
   g_pacer.SetRefreshRate(platform::GraphicsDevice().RetraceRate());
   SeedRandom();
   FrameworkStart();
+  const bool shortcut = g_options.level || g_options.continueGame;
+  ShowStartPicture(shortcut);
   SetTicksPerSecond(80);
   GameConfig& config = Config();
   config.LoadAll();
@@ -206,7 +227,6 @@ int InitAfterWindow() {
   } else {
     if (g_options.seed) Game::SetFixedSeed(true, *g_options.seed);
     InstallScreenLayer();
-    const bool shortcut = g_options.level || g_options.continueGame;
     // The developer's shortcuts need a player; a plain start asks for a name instead.
     if (shortcut && Config().playerCount == 0) {
       Config().ApplyPlayerList({PlayerListEntry{"Player", -1}}, 0);

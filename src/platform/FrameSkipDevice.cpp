@@ -185,6 +185,12 @@ void FrameSkipDevice::Invalidate() {
   inner_.Invalidate();
 }
 
+// The window then shows the picture, not the last frame: the next one is drawn whole.
+bool FrameSkipDevice::ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) {
+  Invalidate();
+  return inner_.ShowPicture(quad, texture, blend);
+}
+
 void FrameSkipDevice::GoLive() {
   if (live_) return;
   live_ = true;

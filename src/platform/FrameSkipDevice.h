@@ -39,6 +39,7 @@ class FrameSkipDevice : public RenderDevice {
   void DestroyMesh(MeshHandle mesh) override;
   bool ReadPixels(std::vector<uint32_t>& argb) override { return inner_.ReadPixels(argb); }
   void Invalidate() override;
+  bool ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) override;
   int RetraceRate() const override { return inner_.RetraceRate(); }
   PresentCounters Counters() const override;
 

@@ -73,6 +73,15 @@ class RenderDevice {
     (void)areas;
     EndFrame();
   }
+  // Shows one quad over black at once, outside the frames (the start-up picture): nothing of
+  // it is kept for the next frame, which is drawn and shown whole. A device without a quicker
+  // way draws it as a frame of its own.
+  virtual bool ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) {
+    if (!BeginFrame() || !Clear(0xFF000000u)) return false;
+    DrawQuads(quad, 1, texture, blend);
+    EndFrame();
+    return true;
+  }
   // The display's refresh rate when presents wait for its retrace; 0 when nothing waits.
   virtual int RetraceRate() const { return 0; }
 

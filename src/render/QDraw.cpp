@@ -98,9 +98,10 @@ void EndScene() {
 }
 
 // [drawing] -----------------------------------------------------------------------------------
-void DrawImage(float x, float y, const std::string& texture, int sx, int sy, int sw, int sh,
-               const ImageCorners* params) {
-  const CTextureEntry* entry = TextureBank().FindTexture(texture);
+namespace {
+// The quad of a texture rectangle; its corners as given, or the rectangle's size at (x, y).
+void ImageQuad(float x, float y, const CTextureEntry* entry, int sx, int sy, int sw, int sh,
+               const ImageCorners* params, QuadVertex quad[4]) {
   const float tw = entry ? static_cast<float>(entry->textureWidth) : 1.0f;
   const float th = entry ? static_cast<float>(entry->textureHeight) : 1.0f;
   const float left = static_cast<float>(sx) / tw, top = static_cast<float>(sy) / th;
@@ -114,10 +115,31 @@ void DrawImage(float x, float y, const std::string& texture, int sx, int sy, int
     const float x2 = x + static_cast<float>(sw), y2 = y + static_cast<float>(sh);
     corners = ImageCorners{{x, x2, x2, x}, {y, y, y2, y2}, 0xFFFFFFFFu};
   }
-  QuadVertex quad[4];
   for (int i = 0; i < 4; ++i)
     quad[i] = QuadVertex{corners.x[i], corners.y[i], kImageZ, corners.colour, u[i], v[i]};
+}
+}  // namespace
+
+void DrawImage(float x, float y, const std::string& texture, int sx, int sy, int sw, int sh,
+               const ImageCorners* params) {
+  const CTextureEntry* entry = TextureBank().FindTexture(texture);
+  QuadVertex quad[4];
+  ImageQuad(x, y, entry, sx, sy, sw, sh, params, quad);
   AppendQuad(quad, entry ? entry->texture : 0, kBlendAlpha);
+}
+
+bool ShowImageNow(float x, float y, const std::string& texture, int sx, int sy, int sw, int sh,
+                  uint32_t colour) {
+  const Renderer& r = State();
+  const CTextureEntry* entry = TextureBank().FindTexture(texture);
+  if (!r.started || r.sceneOpen || !entry) return false;
+  const float x2 = x + static_cast<float>(sw), y2 = y + static_cast<float>(sh);
+  const ImageCorners corners{{x, x2, x2, x}, {y, y, y2, y2}, colour};
+  QuadVertex quad[4];
+  ImageQuad(x, y, entry, sx, sy, sw, sh, &corners, quad);
+  platform::DrawVertex vertices[4];
+  std::memcpy(vertices, quad, sizeof vertices);
+  return platform::GraphicsDevice().ShowPicture(vertices, entry->texture, kBlendAlpha);
 }
 
 void RenderQuad(const QuadVertex v[4], const std::string& texture, int blend) {

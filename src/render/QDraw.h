@@ -45,6 +45,10 @@ bool BeginScene();
 // axis-aligned corners and colour 0xFFFFFFFF. An unknown texture draws an untextured quad.
 void DrawImage(float x, float y, const std::string& texture, int sx, int sy, int sw, int sh,
                const ImageCorners* params);
+// The same rectangle of a texture shown at once over black, outside the frames (before the
+// first one: the start-up picture); false without a renderer or while a scene is open.
+bool ShowImageNow(float x, float y, const std::string& texture, int sx, int sy, int sw, int sh,
+                  uint32_t colour);
 // Appends one quad (corners TL, TR, BR, BL) to the batch, flushing first when needed.
 void RenderQuad(const QuadVertex v[4], const std::string& texture, int blend);
 // Flushes the batch, closes the scene and presents the frame.

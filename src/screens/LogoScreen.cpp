@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "render/QDraw.h"
 #include "scene/PckResource.h"
 
 namespace {
 constexpr int32_t kLogoFadeIn = 10;
 constexpr int32_t kLogoShown = 80;
 constexpr int32_t kLogoFadeOut = 40;
+
+int32_t EaseSquare(float x) { return static_cast<int32_t>(x * x * 255.0f); }
 }  // namespace
 
 CLogoScreen::CLogoScreen(PckResource* picture, int32_t layer) {
@@ -24,9 +27,19 @@ CLogoScreen::CLogoScreen(PckResource* picture, int32_t layer) {
 
 void CLogoScreen::OnFadedOut() { Notify(0, 0, 0); }
 
-int32_t CLogoScreen::FadeInCurve(float x) { return static_cast<int32_t>(x * x * 255.0f); }
+int32_t CLogoScreen::FadeInCurve(float x) { return EaseSquare(x); }
 
 // A fade-out that starts early, below full alpha, stops at 0 instead of going below it.
 int32_t CLogoScreen::FadeOutDrop(float x) {
-  return std::min(fadeStartAlpha_, static_cast<int32_t>(x * x * 255.0f));
+  return std::min(fadeStartAlpha_, EaseSquare(x));
+}
+
+bool ShowLogoNow(PckResource* picture) {
+  if (!picture || picture->FrameCount() == 0) return false;
+  const auto alpha =
+      static_cast<uint32_t>(std::clamp(EaseSquare(1.0f / static_cast<float>(kLogoFadeIn)), 0, 255));
+  const int32_t width = picture->FrameWidth(0), height = picture->FrameHeight(0);
+  return ShowImageNow(static_cast<float>(400 - width / 2), static_cast<float>(300 - height / 2),
+                      picture->TextureName(), picture->FrameX(0), picture->FrameY(0), width, height,
+                      (alpha << 24) | 0x00FFFFFFu);
 }

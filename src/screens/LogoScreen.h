@@ -18,3 +18,8 @@ class CLogoScreen : public CAbstractScreen {
   int32_t FadeInCurve(float x) override;
   int32_t FadeOutDrop(float x) override;
 };
+
+// Shows the picture at once, outside the frames, as a logo screen shows it on its first tick
+// (centred, at the first step of its fade-in): what is on screen while the rest of the game
+// starts. False when nothing could be shown.
+bool ShowLogoNow(PckResource* picture);

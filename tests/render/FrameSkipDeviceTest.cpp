@@ -96,6 +96,19 @@ TEST(FrameSkipDevice, TextureChangesMeshesAndInvalidationForceTheNextFrame) {
   EXPECT_EQ(inner.meshDraws, 2);
 }
 
+TEST(FrameSkipDevice, APictureShownOutsideTheFramesMakesTheNextFrameReachTheScreen) {
+  CountingDevice inner;
+  FrameSkipDevice skip(inner);
+  Frame(skip, 1);
+  const DrawVertex q[4] = {};
+  ASSERT_TRUE(skip.ShowPicture(q, 3, 2));
+  EXPECT_EQ(inner.ends, 2) << "the inner device shows it";
+  Frame(skip, 1);  // equal to the frame before the picture, which is no longer on screen
+  EXPECT_EQ(inner.ends, 3);
+  Frame(skip, 1);
+  EXPECT_EQ(inner.ends, 3);
+}
+
 namespace {
 // Records the clips it is given and what is drawn under each.
 struct ClipRecorder : CountingDevice {

@@ -130,6 +130,30 @@ TEST_F(RenderTest, SceneRules) {
   EXPECT_FLOAT_EQ(draws[0].vertices[0].x, 1.0f);
 }
 
+TEST_F(RenderTest, AnImageShownAtOnceIsAFrameOfItsOwnOverBlack) {
+  ASSERT_EQ(TextureBank().CreateBlankTexture("logo", 8, 8), kTextureOk);
+  const int framesBefore = Recorder().FramesPresented();
+  ASSERT_TRUE(ShowImageNow(10, 20, "logo", 2, 2, 4, 4, 0x80FFFFFFu));
+  EXPECT_EQ(Recorder().FramesPresented(), framesBefore + 1);
+  const auto draws = Draws();
+  ASSERT_EQ(draws.size(), 1u);
+  ASSERT_EQ(draws[0].QuadCount(), 1);
+  EXPECT_EQ(draws[0].textureName, "logo");
+  EXPECT_FLOAT_EQ(draws[0].vertices[2].x, 14.0f);
+  EXPECT_FLOAT_EQ(draws[0].vertices[2].y, 24.0f);
+  EXPECT_FLOAT_EQ(draws[0].vertices[2].u, 0.75f);
+  EXPECT_EQ(draws[0].vertices[0].colour, 0x80FFFFFFu);
+  std::vector<uint32_t> pixels;
+  ASSERT_TRUE(Recorder().ReadPixels(pixels));
+  EXPECT_EQ(pixels[799], 0xFF000000u) << "black around it";
+  // Not in the middle of a frame, and not without the picture.
+  EXPECT_FALSE(ShowImageNow(0, 0, "missing", 0, 0, 4, 4, ~0u));
+  ASSERT_TRUE(BeginScene());
+  EXPECT_FALSE(ShowImageNow(0, 0, "logo", 0, 0, 4, 4, ~0u));
+  EndScene();
+  EXPECT_EQ(Recorder().FramesPresented(), framesBefore + 2);
+}
+
 TEST_F(RenderTest, ClearInsideASceneKeepsTheOrderOfEarlierQuads) {
   ASSERT_TRUE(BeginScene());
   EndScene();  // the start-up clear belongs to this first frame

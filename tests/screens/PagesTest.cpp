@@ -9,7 +9,9 @@
 #include "framework/Process.h"
 #include "framework/Settings.h"
 #include "particles/veParticleSystem.h"
+#include "platform/headless/RecordingDevice.h"
 #include "platform/WindowMessage.h"
+#include "scene/PckResource.h"
 #include "scene/Pictures.h"
 #include "screens/AskScreen.h"
 #include "screens/AskScreen2.h"
@@ -97,6 +99,42 @@ TEST_F(PagesTest, LogoStaysItsTimeThenReportsOnceAndAMessageCutsItShort) {
     EXPECT_GE(early->AlphaValue(), 0);
   }
   EXPECT_EQ(Heard(), 2u) << "a fade-out begun at low alpha stops at 0 and reports once";
+}
+
+namespace {
+// The quads drawn with the picture's texture in the device's last frame.
+std::vector<platform::DrawVertex> QuadsOf(const PckResource* picture) {
+  std::vector<platform::DrawVertex> out;
+  for (const auto& d : platform::headless::Recorder().Draws())
+    if (d.kind == platform::headless::RecordedDraw::Kind::Quads && d.textureName == picture->TextureName())
+      out.insert(out.end(), d.vertices.begin(), d.vertices.end());
+  return out;
+}
+}  // namespace
+
+TEST_F(PagesTest, TheStartPictureIsTheFirstLogoAsItsScreenShowsItOnTheFirstTick) {
+  Picture("_logo1", 400, 300);  // smaller than the screen: centred
+  PckResource* picture = Pic("_logo1");
+  ASSERT_TRUE(ShowLogoNow(picture));
+  const auto shown = QuadsOf(picture);
+  auto* logo = new CLogoScreen(picture, 50);
+  logo->SetParent(listener, 7);
+  Tick(1);
+  DrawFrame();
+  const auto drawn = QuadsOf(picture);
+  ASSERT_EQ(shown.size(), 4u);
+  ASSERT_EQ(drawn.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(shown[i].x, drawn[i].x);
+    EXPECT_FLOAT_EQ(shown[i].y, drawn[i].y);
+    EXPECT_FLOAT_EQ(shown[i].u, drawn[i].u);
+    EXPECT_FLOAT_EQ(shown[i].v, drawn[i].v);
+    EXPECT_EQ(shown[i].colour, drawn[i].colour);
+  }
+  EXPECT_FLOAT_EQ(shown[0].x, 200.0f);
+  EXPECT_EQ(shown[0].colour >> 24, 2u) << "the first step of the fade-in";
+  EXPECT_FALSE(ShowLogoNow(nullptr));
 }
 
 TEST_F(PagesTest, QuestionReportsTheChoiceOnceAndASecondClickEndsTheFade) {

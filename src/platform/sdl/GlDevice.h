@@ -36,6 +36,9 @@ class GlDevice : public RenderDevice {
   void EndFrameWithDamage(const std::vector<ClipRect>& areas) override;
   int RetraceRate() const override { return retraceRate_; }
   void Invalidate() override { needFull_ = true; }
+  // Drawn straight into the window's back buffer and swapped: no frame target and no copy
+  // from it, whose first use costs a software renderer a shader compilation.
+  bool ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) override;
   GlPresenter::Mode PresentMode() const { return presenter_.CurrentMode(); }
 
   MeshHandle CreateMesh(int vertexCount, int indexCount) override;

@@ -186,6 +186,31 @@ bool GlDevice::BeginFrame() {
   return BindFrameTarget();
 }
 
+bool GlDevice::ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) {
+  if (!context_) return false;
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  RealWindowSize(window_, width, height);
+  if (width <= 0 || height <= 0) return false;
+  const Letterbox box = Letterbox::Fit(width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // The shader maps the logical screen onto the viewport: the letterbox inside the window.
+  glViewport(box.x, height - box.y - box.height, box.width, box.height);
+  DrawQuads(quad, 1, texture, blend);
+  SDL_GL_SwapWindow(window_);
+  needFull_ = true;
+  const bool ok = glGetError() == GL_NO_ERROR;
+  if (frameBuffer_) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glViewport(0, 0, targetWidth_, targetHeight_);
+  }
+  return ok;
+}
+
 void GlDevice::OpenPresenter() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string name = renderer ? renderer : "";
