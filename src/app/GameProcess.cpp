@@ -117,6 +117,8 @@ void ShowStartPicture(bool shortcut) {
   if (title && title->FrameCount() > 0)
     ShowImageNow(0.0f, 0.0f, title->TextureName(), title->FrameX(0), title->FrameY(0), title->FrameWidth(0),
                  title->FrameHeight(0), 0xFFFFFFFFu);
+  // Past the title, nothing shows it again: it is not kept.
+  ReleasePicture(kTitleBackground);
 }
 
 void SeedRandom() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "framework/Files.h"
+#include "render/CTextureBank.h"
 #include "scene/PckResource.h"
 
 const char* const kStoneColourNames[10] = {"blue",  "red",       "green",  "yellow", "orange",
@@ -135,7 +136,32 @@ PckResource* PicFont(const std::string& name) {
   return font;
 }
 
+void ReleasePicture(const std::string& name) {
+  auto it = Cache().find(name);
+  if (it == Cache().end()) return;
+  if (it->second && !it->second->TextureName().empty()) TextureBank().ReleaseTexture(it->second->TextureName());
+  Cache().erase(it);
+}
+
+namespace {
+std::map<int32_t, int32_t>& SetHolders() {
+  static std::map<int32_t, int32_t> holders;
+  return holders;
+}
+}  // namespace
+
+void HoldBackgroundSet(int32_t set) { ++SetHolders()[ClampSet(set)]; }
+
+void LetGoBackgroundSet(int32_t set) {
+  auto it = SetHolders().find(ClampSet(set));
+  if (it == SetHolders().end() || --it->second > 0) return;
+  SetHolders().erase(it);
+  for (const char* pattern : {"bkg//%s_back", "bkg//%s_water", "bkg//%s_border"})
+    ReleasePicture(FormatText(pattern, kBackgrounds[ClampSet(set)]));
+}
+
 void ClearPictureCache() {
+  SetHolders().clear();
   Cache().clear();
   TrimmedFonts().clear();
 }

@@ -65,5 +65,13 @@ extern const char* const kBonusMarkNames[13];
 void PreloadPictures(int32_t group);
 void SetPreloadHook(int32_t group, std::function<void()> hook);
 
+// Frees a picture and its texture; a later getter call loads it again. Only for a picture no
+// sprite shows any more.
+void ReleasePicture(const std::string& name);
+// A background set (back, water, border) is held by whoever shows it, and freed when the
+// last holder lets go: the set of the episode being played is the only one in memory.
+void HoldBackgroundSet(int32_t set);
+void LetGoBackgroundSet(int32_t set);
+
 // Forgets every cached picture (tests; the textures stay in the bank).
 void ClearPictureCache();

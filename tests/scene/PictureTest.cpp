@@ -159,6 +159,27 @@ TEST_F(PictureTest, GettersCacheAndBuildNamesFromTheirPatterns) {
   EXPECT_EQ(PicAvatar(24)->TextureName(), dir.Path() + "/avatars//avatar_cow.tga");
 }
 
+TEST_F(PictureTest, ABackgroundSetIsFreedWhenItsLastHolderLetsGo) {
+  for (const char* part : {"back", "water", "border"}) WriteTga(std::string("bkg//fire_") + part, 8, 8);
+  WriteTga("bkg//autumn_back", 8, 8);
+  const std::string back = PicBackground(1)->TextureName();
+  const std::string water = PicWater(1)->TextureName();
+  const std::string other = PicBackground(0)->TextureName();
+  HoldBackgroundSet(1);
+  HoldBackgroundSet(1);  // a new game screen takes it before the old one lets go
+  LetGoBackgroundSet(1);
+  EXPECT_NE(TextureBank().FindTexture(back), nullptr);
+  LetGoBackgroundSet(1);
+  EXPECT_EQ(TextureBank().FindTexture(back), nullptr);
+  EXPECT_EQ(TextureBank().FindTexture(water), nullptr);
+  EXPECT_NE(TextureBank().FindTexture(other), nullptr) << "another set stays";
+  LetGoBackgroundSet(0);  // never held: nothing happens
+  EXPECT_NE(TextureBank().FindTexture(other), nullptr);
+  // Asked for again, the set loads again.
+  EXPECT_EQ(PicBackground(1)->TextureName(), back);
+  EXPECT_NE(TextureBank().FindTexture(back), nullptr);
+}
+
 TEST_F(PictureTest, PreloadGroupLoadsWhatExistsAndTrimsTheFonts) {
   WriteTga("_cursor", 12, 12);
   std::vector<uint32_t> font(64 * 16, 0u);

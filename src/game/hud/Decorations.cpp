@@ -64,6 +64,10 @@ Decorations::~Decorations() {
   for (DecorationRope& rope : ropes_) rope.burn->Kill();
   for (CLeaf* leaf : leaves_) leaf->Kill();
   levelEffect_->Kill();
+  back_.SetPicture(nullptr, 0);
+  water_.SetPicture(nullptr, 0);
+  border_.SetPicture(nullptr, 0);
+  if (heldSet_ >= 0) LetGoBackgroundSet(heldSet_);
 }
 
 namespace {
@@ -89,7 +93,10 @@ DecorationRope& Decorations::Rope(int32_t row) {
   return ropes_[static_cast<size_t>(std::clamp(row, 0, kRopeCount - 1))];
 }
 
+// The set shown before is let go once the sprites show the new one: the last episode's set is
+// freed when another is played.
 void Decorations::SetUp(int32_t backgroundSet) {
+  HoldBackgroundSet(backgroundSet);
   back_.SetPicture(PicBackground(backgroundSet), 0);
   back_.SetPosition(0, 0);
   water_.SetPicture(PicWater(backgroundSet), 0);
@@ -97,6 +104,8 @@ void Decorations::SetUp(int32_t backgroundSet) {
   border_.SetPicture(PicBorder(backgroundSet), 0);
   border_.SetPosition(0, 0);
   border_.Refresh();
+  if (heldSet_ >= 0) LetGoBackgroundSet(heldSet_);
+  heldSet_ = backgroundSet;
   Place(infoBack_, "panel_info_back", 146, 235, 17);
   Place(lifePanel_, "panel_info_life", 152, 22, 38);
   Place(coinPanel_, "panel_info_coin", 152, 88, 38);

@@ -78,6 +78,7 @@ class Decorations : public Actor {
   std::array<DecorationRope, kRopeCount> ropes_{};
   std::array<CLeaf*, 3> leaves_{};
   SlideShowFX* levelEffect_ = nullptr;
+  int32_t heldSet_ = -1;  // the background set these sprites show, held while they do
   int32_t waterAlpha_ = 0;
   int32_t waterStep_ = 3;
   bool playMode_ = false;

@@ -14,6 +14,8 @@
 #include "game/hud/Scoring.h"
 #include "game/hud/Timers.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "render/CTextureBank.h"
+#include "scene/PckResource.h"
 #include "scene/Pictures.h"
 #include "screens/HudFixture.h"
 
@@ -64,6 +66,23 @@ TEST_F(DecorationsTest, SetUpPlacesPicturesRopesAndTheGunsRegion) {
   decorations->SetUp(1);
   EXPECT_FALSE(decorations->NoTimerPanel().IsVisible());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(decorations->Leaf(i)->Running()) << "summer only";
+}
+
+TEST_F(DecorationsTest, OnlyTheSetShownStaysInMemory) {
+  Picture("bkg/fire_back", 8, 8);
+  Picture("bkg/summer_back", 8, 8);
+  decorations->SetUp(2);
+  const std::string summer = PicBackground(2)->TextureName();
+  decorations->SetUp(2);  // the next level of the same episode
+  EXPECT_NE(TextureBank().FindTexture(summer), nullptr);
+  decorations->SetUp(1);
+  EXPECT_EQ(TextureBank().FindTexture(summer), nullptr) << "the last episode's set is freed";
+  EXPECT_EQ(decorations->Back().GetPicture(), PicBackground(1));
+  const std::string fire = PicBackground(1)->TextureName();
+  decorations->Kill();
+  LiveActors();  // swept
+  decorations = nullptr;
+  EXPECT_EQ(TextureBank().FindTexture(fire), nullptr) << "and the game screen's, when it goes";
 }
 
 TEST_F(DecorationsTest, WaterSwingsBetweenClearAndOpaque) {
