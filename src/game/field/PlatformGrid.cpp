@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/HitRegions.h"
 #include "game/field/Platform.h"
 #include "scene/Sprite.h"
 
@@ -33,6 +34,17 @@ void PlatformGrid::Unregister(Platform* platform) {
   if (!platform) return;
   std::replace(cells_.begin(), cells_.end(), platform, static_cast<Platform*>(nullptr));
   platform->StoneSprite().UnbindMouse();
+}
+
+int32_t PlatformGrid::CellUnderMouse() const {
+  for (size_t linear = 0; linear < cells_.size(); ++linear) {
+    Platform* platform = cells_[linear];
+    if (!platform) continue;
+    const HitRegion* region = FindRegion(platform->StoneSprite().Binding().handle);
+    if (region && (region->flags & kRegionInside) && !(region->flags & kRegionDisabled))
+      return static_cast<int32_t>(linear);
+  }
+  return -1;
 }
 
 void PlatformGrid::ClearCells() { cells_.fill(nullptr); }

@@ -65,6 +65,8 @@ class PlatformGrid {
   bool SameGroup(CellIndex a, CellIndex b) const;
   void ClearAllMarks();
 
+  // The linear cell whose stone's hit region has the mouse inside, or -1.
+  int32_t CellUnderMouse() const;
   // Every registered platform in row-major order.
   std::vector<Platform*> Platforms() const;
 

@@ -134,6 +134,13 @@ void MovePreview::OnCellEvent(int32_t event, int32_t cell) {
   if (event == kEventEnter || event == kEventRightUp) Highlight(cell);
 }
 
+// Enters and leaves heard while the preview was off no longer count.
+void MovePreview::HoverAt(int32_t cell) {
+  ClearHighlight();
+  hover_ = 0;
+  if (cell >= 0) Highlight(cell);
+}
+
 void MovePreview::Highlight(int32_t linear) {
   ClearHighlight();
   PlatformGrid& grid = game_.Grid();

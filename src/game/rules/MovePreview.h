@@ -18,6 +18,7 @@ class MovePreview : public SelectingPreview {
 
   void OnCellEvent(int32_t event, int32_t cell) override;
   void ClearHighlight() override;
+  void HoverAt(int32_t cell) override;
   void ShowWarnings() override;
   void HideWarnings() override;
 

@@ -45,6 +45,8 @@ class SelectingPreview {
   virtual ~SelectingPreview() = default;
   virtual void OnCellEvent(int32_t event, int32_t cell) = 0;
   virtual void ClearHighlight() = 0;
+  // Starts the hover afresh with the mouse resting on cell (-1: on no cell of the field).
+  virtual void HoverAt(int32_t cell) = 0;
   // A warning glow on every Hook in columns 12-14.
   virtual void ShowWarnings() = 0;
   virtual void HideWarnings() = 0;

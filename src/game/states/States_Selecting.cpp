@@ -51,6 +51,7 @@ void GS_Selecting::Enter() {
   game_.Score().TurnStart();
   game_.UnlockInput();
   ClearHighlight();
+  HoverUnderMouse();
   UpdateWarning(danger);
 }
 
@@ -75,6 +76,12 @@ void GS_Selecting::UpdateWarning(bool danger) {
 void GS_Selecting::ClearHighlight() {
   if (SelectingPreview* preview = game_.MovePreview()) preview->ClearHighlight();
   hoverCounter_ = 0;
+}
+
+// A mouse resting on the field gets its preview as the turn begins, without having to move.
+void GS_Selecting::HoverUnderMouse() {
+  if (SelectingPreview* preview = game_.MovePreview())
+    preview->HoverAt(game_.Grid().CellUnderMouse());
 }
 
 void GS_Selecting::Leave() { ClearHighlight(); }
@@ -128,6 +135,7 @@ void GS_Selecting::Pause() {
 
 void GS_Selecting::Resume() {
   ClearHighlight();
+  HoverUnderMouse();
   game_.Shift().Start();
   game_.LevelClock().Start();
 }

@@ -25,6 +25,7 @@ class GS_Selecting : public GameState {
   bool CheckLevelEnd(bool& danger);
   void UpdateWarning(bool danger);
   void ClearHighlight();
+  void HoverUnderMouse();
   void ForcedShift();
 
   int32_t hoverCounter_ = 0;

@@ -10,6 +10,8 @@
 #include "framework/InputEvents.h"
 #include "framework/StateDumps.h"
 #include "game/GameFixture.h"
+#include "game/rules/MovePreview.h"
+#include "render/CTextureBank.h"
 #include "scene/Pictures.h"
 #include "scene/Sprite.h"
 
@@ -25,12 +27,17 @@ class GameMoveTest : public GameTest {
       GTEST_SKIP() << "generated data not built";
     for (const char* folder : {"pic", "fx", "sound"})
       std::filesystem::create_directory_symlink(std::string(data) + "/" + folder, folder);
-    // Pictures asked for by earlier tests without the data are cached as missing.
-    ClearPictureCache();
+    // Pictures asked for by earlier tests without the data are cached as missing; files
+    // already in the texture bank would load again without their size.
+    ForgetPictures();
   }
   void TearDown() override {
     GameTest::TearDown();
+    ForgetPictures();
+  }
+  static void ForgetPictures() {
     ClearPictureCache();
+    TextureBank().ReleaseAll();
   }
 
   void Click(int32_t x, int32_t y) {
@@ -43,6 +50,7 @@ class GameMoveTest : public GameTest {
   // A frame of the loop as far as the game sees it: input delivered, then one tick.
   void Frame() {
     MergeNewborn();
+    RefreshMouseInside();
     DeliverInputEvents();
     UpdatePass();
     MergeNewborn();
@@ -87,4 +95,35 @@ TEST_F(GameMoveTest, ClickOnAHookPlacesTheStoneAndPushesTheRows) {
   EXPECT_EQ(rows[0].substr(2, 8), "R G B _ ") << after;
   EXPECT_EQ(rows[1].substr(2, 6), "G B _ ") << after;
   EXPECT_NE(after.find("gun G  next "), std::string::npos) << after;
+}
+
+// After a move the mouse usually rests on the field: the stone now under it shows its preview
+// as soon as the turn is back, and moving off the field still takes the glow away.
+TEST_F(GameMoveTest, TheStoneUnderTheRestingMouseGlowsWhenTheTurnComesBack) {
+  Start(2);
+  SetField({"RGh", "GBh"});
+  SetGun(fieldtest::KindOf('B'), kBonusNone, fieldtest::KindOf('R'), kBonusNone);
+  Settle();
+  auto* preview = dynamic_cast<MovePreview*>(game().MovePreview());
+  ASSERT_NE(preview, nullptr);
+
+  const SpriteRect hook = game().Grid().At(0, 2)->StoneSprite().GetRect();
+  ASSERT_LT(hook.left, hook.right) << "the hook has no picture";
+  Click((hook.left + hook.right) / 2, (hook.top + hook.bottom) / 2);
+  Frame();
+  ASSERT_EQ(State(), "GS_Moving");
+  EXPECT_EQ(preview->GlowCount(), 0);
+  ASSERT_TRUE([&] {
+    for (int i = 0; i < 600 && State() != "GS_Selecting"; ++i) Frame();
+    return State() == "GS_Selecting";
+  }());
+  // The rows moved right: the green stone of column 1 is under the mouse, red is in the gun.
+  ASSERT_EQ(FieldText()[0].substr(1, 3), "RGB");
+  ASSERT_EQ(game().Grid().CellUnderMouse(), CellId(0, 2));
+  EXPECT_GT(preview->GlowCount(), 0);
+  EXPECT_EQ(preview->HoverCount(), 1);
+
+  MoveMouse(400, 599);
+  Frame();
+  EXPECT_EQ(preview->GlowCount(), 0);
 }
