@@ -28,10 +28,7 @@ HelpBonus::HelpBonus() {
   flying_->SetLayers(kHelpStoneLayer);
   flying_->SetStone(kEmpty, kBonusNone);
   label_ = new TextLabel();
-  label_->SetFont(PicFont("font1"));
-  label_->SetAlignment(kAlignTopLeft);
-  label_->SetLayer(610);
-  label_->SetPosition(444, 400);
+  SetUpHelpCaption(*label_, 444, 400);
   label_->SetText(Localise("TOKEN_HELP_BONUSES_STRING"));
   scenes_ = {new HelpBonusBOMBHOR(*this), new HelpBonusRCLRHOR(*this)};
   for (AnimateAbstract* scene : scenes_) scene->SetParent(this, 0);

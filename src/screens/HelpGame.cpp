@@ -37,14 +37,19 @@ int32_t HelpCodeOf(int32_t childId, int32_t v1, int32_t v2, int32_t v3) {
   }
 }
 
+void SetUpHelpCaption(TextLabel& label, int32_t x, int32_t y) {
+  label.SetFont(PicFont("font1"));
+  label.SetColor(90, 52, 24);
+  label.SetAlignment(kAlignTopLeft);
+  label.SetLayer(610);
+  label.SetPosition(x, y);
+}
+
 HelpGame::HelpGame() {
   shoot_ = new HelpShoot(450, 0);
   shoot_->SetParent(this, kHelpChildShoot);
   label_ = new TextLabel();
-  label_->SetFont(PicFont("font1"));
-  label_->SetAlignment(kAlignTopLeft);
-  label_->SetLayer(610);
-  label_->SetPosition(136, 216);
+  SetUpHelpCaption(*label_, 136, 216);
   mouse_ = Picture(this, "help_mouse", 610, 637, 95);
   cursor_ = Picture(this, "help_cursor", 1000, kCursorX, kCursorY);
   // The exchange sends the field's old stone back to the gun on a stone of the demo's own,

@@ -62,3 +62,6 @@ enum : int32_t {
 };
 // The code a piece's notification carries.
 int32_t HelpCodeOf(int32_t childId, int32_t v1, int32_t v2, int32_t v3);
+// A help caption at (x, y): the small font in the brown ink of the game's other parchment
+// texts, since the font's white letters hardly show on the light board.
+void SetUpHelpCaption(TextLabel& label, int32_t x, int32_t y);

@@ -21,10 +21,7 @@ HelpShootAnim::HelpShootAnim() {
   const char* keys[2] = {"TOKEN_HELP_RCLICK_STRING_1", "TOKEN_HELP_RCLICK_STRING_2"};
   for (int i = 0; i < 2; ++i) {
     auto* label = new TextLabel();
-    label->SetFont(PicFont("font1"));
-    label->SetAlignment(kAlignTopLeft);
-    label->SetLayer(610);
-    label->SetPosition(136, i == 0 ? 399 : 414);
+    SetUpHelpCaption(*label, 136, i == 0 ? 399 : 414);
     label->SetText(Localise(keys[i]));
     labels_[i] = label;
   }
