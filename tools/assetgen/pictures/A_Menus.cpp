@@ -283,7 +283,10 @@ void Players(cairo_t* cr, int) {
 
 void MenuPictures(Output& out) {
   MainMenu().WritePicture(out, "_mm_bkg");
-  WritePicture(out, "profile_welcome", 110, 22, Welcome);
+  // As wide as the word and its outline: the player's name is printed right after it.
+  const TextBox welcome = MeasureText(Font::Title, 19, "Welcome");
+  WritePicture(out, "profile_welcome",
+               static_cast<int>(std::ceil(3 + welcome.left + welcome.width + 6)), 22, Welcome);
   WriteButton(out, "profile_click", 200, 26, [](cairo_t* cr, double w, double h) {
     DrawTextCentered(cr, Font::Label, 14, "Not you? Click here", w / 2, h / 2, Caption(1.6),
                      w - 4);
