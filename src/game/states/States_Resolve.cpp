@@ -113,23 +113,31 @@ int32_t PushWithNewStone(Game& game, int32_t row) {
   return PushRow(game.Grid(), row, kind, DropBonus(game));
 }
 
+// Pushes every row with stones that push(row) picks, and burns the rope under every empty
+// row; the fire sounds once, and only when fireSound allows it. Returns the pushes started.
+template <typename PickRow>
+int32_t PushRowsAndBurnEmptyRopes(Game& game, bool fireSound, PickRow push) {
+  PlatformGrid& grid = game.Grid();
+  int32_t started = 0;
+  bool ropeSound = false;
+  for (int32_t row = 0; row < grid.Rows(); ++row) {
+    if (grid.RowHasStones(row)) {
+      if (push(row)) started += PushWithNewStone(game, row);
+    } else if (BurnRope(game.Background().Rope(row)) && !ropeSound && fireSound) {
+      ropeSound = true;
+      PlaySound("rope_onfire");
+    }
+  }
+  return started;
+}
+
 }  // namespace
 
 void GS_Shifting::Enter() {
   PlaySound("kamen_shift_all");
   game_.UpdateColourPresence();
   game_.Shift().Reset();
-  PlatformGrid& grid = game_.Grid();
-  int32_t started = 0;
-  bool ropeSound = false;
-  for (int32_t row = 0; row < grid.Rows(); ++row) {
-    if (grid.RowHasStones(row)) {
-      started += PushWithNewStone(game_, row);
-    } else if (BurnRope(game_.Background().Rope(row)) && !ropeSound) {
-      ropeSound = true;
-      PlaySound("rope_onfire");
-    }
-  }
+  const int32_t started = PushRowsAndBurnEmptyRopes(game_, true, [](int32_t) { return true; });
   if (started == 0) {
     game_.SetState(game_.Mark());
     return;
@@ -146,19 +154,11 @@ void GS_IntelliShift::Enter() {
   PlatformGrid& grid = game_.Grid();
   bool intelli = Config().level.intellishift != 0;
   bool bottomHasStones = grid.RowHasStones(grid.Rows() - 1);
-  int32_t started = 0;
-  bool ropeSound = false;
-  for (int32_t row = 0; row < grid.Rows(); ++row) {
-    if (grid.RowHasStones(row)) {
-      if (intelli && LastStoneKind(grid, row) == game_.MoveColour()) {
-        PlaySound("kamen_shift_polosa");
-        started += PushWithNewStone(game_, row);
-      }
-    } else if (BurnRope(game_.Background().Rope(row)) && !ropeSound && bottomHasStones) {
-      ropeSound = true;
-      PlaySound("rope_onfire");
-    }
-  }
+  const int32_t started = PushRowsAndBurnEmptyRopes(game_, bottomHasStones, [&](int32_t row) {
+    if (!intelli || LastStoneKind(grid, row) != game_.MoveColour()) return false;
+    PlaySound("kamen_shift_polosa");
+    return true;
+  });
   if (started == 0) {
     game_.SetState(game_.Mark());
     return;
