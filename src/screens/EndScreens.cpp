@@ -32,6 +32,27 @@ CWLScreen* g_endScreen = nullptr;
 constexpr const char* kEndDump = "endscreen";
 
 int32_t FadeIn(int32_t counter) { return counter * 255 / kFadeInTicks; }
+
+enum class FadeStep { kGoingOn, kOpaque, kClear };
+// One tick of an end screen's fade: in along the fade-in curve until opaque, out by a fixed
+// step until clear; says when either end has been reached.
+FadeStep StepFade(bool fadingIn, bool fadingOut, int32_t& counter, int32_t& alpha) {
+  if (fadingIn) {
+    counter += 1;
+    alpha = FadeIn(counter);
+    if (alpha > 254) {
+      alpha = 255;
+      return FadeStep::kOpaque;
+    }
+  } else if (fadingOut) {
+    alpha -= kFadeOutStep;
+    if (alpha < 0) {
+      alpha = 0;
+      return FadeStep::kClear;
+    }
+  }
+  return FadeStep::kGoingOn;
+}
 }  // namespace
 
 CWLScreen::CWLScreen(int32_t layer, const std::string& picture, const std::string& effect)
@@ -68,20 +89,9 @@ int32_t CWLScreen::OnMouse(int32_t event, int32_t) {
 }
 
 void CWLScreen::Update() {
-  if (state_ == kFadingIn) {
-    counter_ += 1;
-    alpha_ = FadeIn(counter_);
-    if (alpha_ > 254) {
-      alpha_ = 255;
-      state_ = kShown;
-    }
-  } else if (state_ == kFadingOut) {
-    alpha_ -= kFadeOutStep;
-    if (alpha_ < 0) {
-      alpha_ = 0;
-      Kill();
-    }
-  }
+  const FadeStep step = StepFade(state_ == kFadingIn, state_ == kFadingOut, counter_, alpha_);
+  if (step == FadeStep::kOpaque) state_ = kShown;
+  if (step == FadeStep::kClear) Kill();
   picture_.SetAlpha(alpha_);
 }
 
@@ -157,20 +167,9 @@ void StageScreen::Close() {
 }
 
 void StageScreen::Update() {
-  if (state_ == kFadingIn) {
-    counter_ += 1;
-    alpha_ = FadeIn(counter_);
-    if (alpha_ > 254) {
-      alpha_ = 255;
-      state_ = kShown;
-    }
-  } else if (state_ == kFadingOut) {
-    alpha_ -= kFadeOutStep;
-    if (alpha_ < 0) {
-      alpha_ = 0;
-      Kill();
-    }
-  }
+  const FadeStep step = StepFade(state_ == kFadingIn, state_ == kFadingOut, counter_, alpha_);
+  if (step == FadeStep::kOpaque) state_ = kShown;
+  if (step == FadeStep::kClear) Kill();
   ApplyAlpha();
 }
 
