@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "config/GameConfig.h"
+#include "config/PlayerNotices.h"
 #include "framework/Settings.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
@@ -64,6 +65,24 @@ void ResetGameState() {
   SetUserFolderOverride(Scratch() + "user/");
   ClearSettingsCache();
   SetSettingsFile(kMainSettingsFile, false);
+}
+
+void ReleaseGameState() {
+  DestroyConfig();
+  ResetSettings();
+  ResetLocalisation();
+  // The per-user folder starts empty for every input: backup copies of damaged users files
+  // would pile up otherwise, and each save would look for a free name among them.
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(Scratch() + "user", ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+  // The notices the screens would show the player next.
+  TakePlayerNotices();
+  // The headless desktop keeps every message box shown.
+  platform::headless::Desktop().boxes.clear();
+  platform::headless::Desktop().boxes.shrink_to_fit();
+  platform::headless::Desktop().opened.clear();
+  platform::headless::Desktop().opened.shrink_to_fit();
 }
 
 bool LeavesScratch(const std::string& fileName) {

@@ -20,6 +20,17 @@ inline std::string Text(const uint8_t* data, size_t size) {
 // Forgets the settings, configuration and localisation of the previous input and selects
 // the main settings file written at user/vm_game.ini.
 void ResetGameState();
+// Frees what ResetGameState frees, without selecting a file again, and empties the per-user
+// folder. Ends every input of the settings targets (through EndOfInput), so that each input
+// starts from the same files and allocates no more than it frees: libFuzzer then skips its
+// costly leak scan unless the reader itself kept memory.
+void ReleaseGameState();
+struct EndOfInput {
+  EndOfInput() = default;
+  EndOfInput(const EndOfInput&) = delete;
+  EndOfInput& operator=(const EndOfInput&) = delete;
+  ~EndOfInput() { ReleaseGameState(); }
+};
 // True when a value read from fuzzed settings could lead a reader outside the scratch
 // folder (a separator or a parent folder in a file name).
 bool LeavesScratch(const std::string& fileName);

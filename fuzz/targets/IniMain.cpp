@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzsupport;
   Prepare();
+  const EndOfInput end;
   const std::string text = Text(data, size);
   fuzzsupport::CheckIniRoundTrip(text);
   // The levels and users files it names may be created or copied: keep them in the scratch.

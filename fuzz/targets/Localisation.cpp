@@ -6,6 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzsupport;
   Prepare();
+  const EndOfInput end;
   const std::string text = Text(data, size);
   Put("user/vm_game.ini", kMainFile);
   Put("vm_texts.loc", text);

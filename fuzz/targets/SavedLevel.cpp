@@ -37,6 +37,7 @@ constexpr const char* kLevels =
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzsupport;
   Prepare();
+  const EndOfInput end;
   static const bool started = StartRenderer();
   if (!started) __builtin_trap();
   // The fuzzed keys come first in the record, so that they win over the defaults after them.

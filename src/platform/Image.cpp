@@ -3,6 +3,8 @@
 #include "platform/Image.h"
 
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/FileSystem.h"
 
@@ -29,21 +31,53 @@
 namespace platform {
 
 namespace {
-constexpr size_t kMaxPixelsPerByte = 8300;
+// The decoders fill what a truncated file lacks, so a few bytes could claim a huge image. The
+// most pixels each format can pack into one byte of file, for the decoders built in:
+// - PNG: deflate expands at most 1032 times (258 bytes for a one-bit length code and a one-bit
+//   distance code), at eight one-bit pixels a byte: 8256.
+// - JPEG (Huffman only: arithmetic coding is not decoded): every 8 x 8 block costs at least
+//   one bit, a zero DC difference in the first scan of a progressive grey file: 512.
+// - TGA with run-length packets: 128 pixels in a header byte and one byte of pixel: 64.
+// - TGA without them: one byte a pixel at the least: 1.
+// A fixed allowance on top keeps small pictures out of reach of the rounding.
+constexpr size_t kPngPixelsPerByte = 8256;
+constexpr size_t kJpegPixelsPerByte = 512;
+constexpr size_t kTgaRunPixelsPerByte = 64;
+constexpr size_t kTgaRawPixelsPerByte = 1;
+constexpr size_t kPixelAllowance = 65536;
 
-// The JPEG decoder fills a 257-entry size list from a Huffman table's sixteen code counts
-// without checking that they add up to at most 256, so a damaged table writes past it. The
-// marker segments are walked as the decoder reads them (a table segment may run past its
-// stated length, as the decoder lets it) and such a table refuses the file.
-bool JpegHuffmanTablesFit(const std::string& bytes) {
+// The formats are told apart as the decoders test them: the PNG signature; a JPEG start
+// marker after any 0xFF fill bytes; else a TGA, whose image type (third byte) has bit 3 set
+// when the pixels come in run-length packets.
+size_t MaxPixelsPerByte(const std::string& bytes) {
+  const auto at = [&](size_t i) -> unsigned {
+    return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+  };
+  if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n", 8) == 0) return kPngPixelsPerByte;
+  size_t i = 0;
+  while (at(i) == 0xFF && i < bytes.size()) ++i;
+  if (i > 0 && at(i) == 0xD8) return kJpegPixelsPerByte;
+  return (at(2) & 8u) != 0 ? kTgaRunPixelsPerByte : kTgaRawPixelsPerByte;
+}
+
+// The JPEG decoder trusts its Huffman tables in two ways a damaged file breaks:
+// - it fills a 257-entry size list from a table's sixteen code counts without checking that
+//   they add up to at most 256, so a damaged table writes past it;
+// - it leaves the tables a file never defines uninitialised, so a scan that names one decodes
+//   with garbage and indexes far outside the table.
+// The marker segments are walked as the decoder reads them (a table segment may run past its
+// stated length, as the decoder lets it); such a file is refused with the reason.
+std::string JpegHuffmanTablesProblem(const std::string& bytes) {
   const size_t n = bytes.size();
   const auto at = [&](size_t i) -> unsigned { return i < n ? static_cast<unsigned char>(bytes[i]) : 0u; };
   // The decoder takes any run of 0xFF before the start marker as fill bytes.
-  if (at(0) != 0xFF) return true;  // not a JPEG
+  if (at(0) != 0xFF) return {};  // not a JPEG
   size_t i = 1;
   while (at(i) == 0xFF && i < n) ++i;
-  if (at(i) != 0xD8) return true;
+  if (at(i) != 0xD8) return {};
   ++i;
+  bool defined[2][4] = {};  // [DC, AC][table]
+  bool progressive = false;
   while (i + 1 < n) {
     if (at(i) != 0xFF) {  // entropy-coded data or junk between segments
       ++i;
@@ -55,8 +89,26 @@ bool JpegHuffmanTablesFit(const std::string& bytes) {
       i += marker == 0xFF ? 1 : 2;  // fill byte, stuffed byte or a marker without length
       continue;
     }
-    if (marker == 0xD9) return true;
+    if (marker == 0xD9) return {};
     const long length = static_cast<long>(at(i + 2) << 8 | at(i + 3));
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) progressive = marker == 0xC2;
+    if (marker == 0xDA) {
+      // Which tables the scan decodes with: both in a sequential file; in a progressive one
+      // the DC table in a first DC scan, the AC table in an AC scan, none in a DC refinement.
+      const unsigned components = at(i + 4);
+      const size_t after = i + 5 + 2 * static_cast<size_t>(components);
+      const unsigned spectralStart = at(after);
+      const unsigned refinement = at(after + 2) >> 4;
+      const bool usesDc = !progressive || (spectralStart == 0 && refinement == 0);
+      const bool usesAc = !progressive || spectralStart != 0;
+      for (unsigned c = 0; c < components && c < 4; ++c) {
+        const unsigned tables = at(i + 6 + 2 * c);
+        const unsigned dc = tables >> 4, ac = tables & 15;
+        if (dc > 3 || ac > 3) break;  // the decoder refuses this scan itself
+        if ((usesDc && !defined[0][dc]) || (usesAc && !defined[1][ac]))
+          return "JPEG scan uses an undefined Huffman table";
+      }
+    }
     if (marker != 0xC4) {
       i += 2 + static_cast<size_t>(length);
       continue;
@@ -66,15 +118,16 @@ bool JpegHuffmanTablesFit(const std::string& bytes) {
     while (left > 0 && p < n) {
       const unsigned q = at(p++);
       if ((q >> 4) > 1 || (q & 15) > 3) break;  // the decoder refuses this table itself
+      defined[q >> 4][q & 15] = true;
       long codes = 0;
       for (int k = 0; k < 16; ++k) codes += at(p++);
-      if (codes > 256) return false;
+      if (codes > 256) return "damaged JPEG Huffman table";
       p += static_cast<size_t>(codes);
       left -= 17 + codes;
     }
     i = p;
   }
-  return true;
+  return {};
 }
 
 // The PNG decoder grows its buffer to every data chunk's stated length before it reads the
@@ -105,8 +158,8 @@ bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
     error = "PNG chunk longer than the file";
     return false;
   }
-  if (!JpegHuffmanTablesFit(bytes)) {
-    error = "damaged JPEG Huffman table";
+  if (std::string problem = JpegHuffmanTablesProblem(bytes); !problem.empty()) {
+    error = std::move(problem);
     return false;
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -120,10 +173,9 @@ bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
     error = "image size out of range";
     return false;
   }
-  // The decoders fill what a truncated file lacks, so a tiny file could claim a huge image.
-  // No encoding packs more than about 8256 pixels into one byte (a one-bit PNG at the best
-  // deflate ratio), so a picture larger than that is damaged, not big.
-  if (static_cast<size_t>(w) * static_cast<size_t>(h) > bytes.size() * kMaxPixelsPerByte + 65536) {
+  // A picture larger than its format can pack into its file is damaged, not big.
+  if (static_cast<size_t>(w) * static_cast<size_t>(h) >
+      bytes.size() * MaxPixelsPerByte(bytes) + kPixelAllowance) {
     error = "image larger than its file can hold";
     return false;
   }

@@ -83,4 +83,71 @@ TEST(ImageTest, ATinyFileClaimingAHugeImageIsRefusedBeforeDecoding) {
   EXPECT_TRUE(image.argb.empty());
 }
 
+// A TGA header (no colour map, true colour) for a w x h picture of the given type and depth.
+std::string TgaHeader(int type, int w, int h, int bits) {
+  std::string s(18, '\0');
+  s[2] = static_cast<char>(type);
+  s[12] = static_cast<char>(w & 0xFF);
+  s[13] = static_cast<char>(w >> 8);
+  s[14] = static_cast<char>(h & 0xFF);
+  s[15] = static_cast<char>(h >> 8);
+  s[16] = static_cast<char>(bits);
+  return s;
+}
+
+TEST(ImageTest, EachFormatMayClaimOnlyAsManyPixelsAsItCanPackIntoItsFile) {
+  platform::ImageData image;
+  std::string error;
+  // 835 bytes of run-length TGA claiming 2561 x 2055 pixels (found by the fuzzer): within what
+  // a one-bit PNG could pack, beyond the 128 pixels per two bytes of a TGA run.
+  EXPECT_FALSE(platform::DecodeImage(CorpusFile("regress-tga-runs-claim-millions-of-pixels.tga"), image, error));
+  EXPECT_EQ(error, "image larger than its file can hold");
+  // Full runs of 128 grey pixels, two bytes each, still decode at the densest packing.
+  std::string runs = TgaHeader(11, 1024, 512, 8);
+  for (int i = 0; i < 1024 * 512 / 128; ++i) runs += std::string("\xFF\x40", 2);
+  ASSERT_TRUE(platform::DecodeImage(runs, image, error)) << error;
+  EXPECT_EQ(image.width, 1024);
+  EXPECT_EQ(image.height, 512);
+  EXPECT_EQ(image.argb[1024 * 512 - 1], 0xFF404040u);
+  // Without runs a TGA needs a byte a pixel at the least: a header claiming 1024 x 512 is cut.
+  EXPECT_FALSE(platform::DecodeImage(TgaHeader(3, 1024, 512, 8) + std::string(4096, '\x40'), image, error));
+  EXPECT_EQ(error, "image larger than its file can hold");
+  // A JPEG spends a bit on every 8 x 8 block at the least: its 8 x 8 picture (300 bytes) made
+  // to claim 1024 x 1024 is refused.
+  std::string jpeg = CorpusFile("small.jpg");
+  const size_t frame = jpeg.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  jpeg.replace(frame + 5, 4, std::string("\x04\x00\x04\x00", 4));
+  EXPECT_FALSE(platform::DecodeImage(jpeg, image, error));
+  EXPECT_EQ(error, "image larger than its file can hold");
+}
+
+// An 8 x 8 grey JPEG (sequential or progressive) whose only Huffman table is a DC table with
+// one one-bit code, and one scan of the DC values: a zero difference, so mid grey.
+std::string GreyJpegWithOnlyADcTable(bool progressive) {
+  std::string s = "\xFF\xD8";
+  s += std::string("\xFF\xDB\x00\x43\x00", 5) + std::string(64, '\x01');
+  s += std::string(progressive ? "\xFF\xC2" : "\xFF\xC0", 2);
+  s += std::string("\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00", 11);
+  s += std::string("\xFF\xC4\x00\x14\x00\x01", 6) + std::string(15, '\0') + std::string(1, '\0');
+  s += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00", 8);
+  s += progressive ? std::string("\x00\x00", 2) : std::string("\x3F\x00", 2);
+  return s + "\x7F\xFF\xD9";
+}
+
+TEST(ImageTest, AJpegScanNamingAHuffmanTableTheFileNeverDefinesIsRefused) {
+  platform::ImageData image;
+  std::string error;
+  // Found by the fuzzer: a scan whose first component decodes with AC table 0, never defined.
+  EXPECT_FALSE(platform::DecodeImage(CorpusFile("regress-jpeg-scan-uses-undefined-huffman-table.jpg"), image, error));
+  EXPECT_EQ(error, "JPEG scan uses an undefined Huffman table");
+  // A sequential scan decodes with the AC table as well: without one it is refused.
+  EXPECT_FALSE(platform::DecodeImage(GreyJpegWithOnlyADcTable(false), image, error));
+  EXPECT_EQ(error, "JPEG scan uses an undefined Huffman table");
+  // The first scan of a progressive file holds the DC values only and needs no AC table.
+  ASSERT_TRUE(platform::DecodeImage(GreyJpegWithOnlyADcTable(true), image, error)) << error;
+  EXPECT_EQ(image.width, 8);
+  EXPECT_EQ(image.argb[63], 0xFF808080u);
+}
+
 }  // namespace
