@@ -146,18 +146,44 @@ bool PngChunksFit(const std::string& bytes) {
   }
   return true;
 }
+
+// Empty data chunks carry nothing, but the PNG decoder copies an empty first one from a
+// buffer it has not allocated yet (a null pointer). A file with them is decoded from a copy
+// without them (in `copy`); other files are used as they are. Call after PngChunksFit.
+const std::string& WithoutEmptyPngDataChunks(const std::string& bytes, std::string& copy) {
+  static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.compare(0, 8, kSignature, 8) != 0) return bytes;
+  const auto length = [&](size_t pos) {
+    const auto b = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(bytes[pos + i])); };
+    return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+  };
+  const auto empty = [&](size_t pos) { return length(pos) == 0 && bytes.compare(pos + 4, 4, "IDAT") == 0; };
+  // The chunks up to the end chunk, which PngChunksFit found to fit.
+  const auto last = [&](size_t pos) { return pos + 12 > bytes.size() || bytes.compare(pos + 4, 4, "IEND") == 0; };
+  bool any = false;
+  for (size_t pos = 8; !any && !last(pos); pos += 12 + length(pos)) any = empty(pos);
+  if (!any) return bytes;
+  copy.assign(bytes, 0, 8);
+  size_t pos = 8;
+  for (; !last(pos); pos += 12 + length(pos))
+    if (!empty(pos)) copy.append(bytes, pos, 12 + length(pos));
+  copy.append(bytes, pos, std::string::npos);
+  return copy;
+}
 }  // namespace
 
-bool DecodeImage(const std::string& bytes, ImageData& out, std::string& error) {
+bool DecodeImage(const std::string& file, ImageData& out, std::string& error) {
   out = ImageData{};
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+  if (file.empty() || file.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "empty or oversized file";
     return false;
   }
-  if (!PngChunksFit(bytes)) {
+  if (!PngChunksFit(file)) {
     error = "PNG chunk longer than the file";
     return false;
   }
+  std::string copy;
+  const std::string& bytes = WithoutEmptyPngDataChunks(file, copy);
   if (std::string problem = JpegHuffmanTablesProblem(bytes); !problem.empty()) {
     error = std::move(problem);
     return false;

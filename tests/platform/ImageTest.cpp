@@ -150,4 +150,25 @@ TEST(ImageTest, AJpegScanNamingAHuffmanTableTheFileNeverDefinesIsRefused) {
   EXPECT_EQ(image.argb[63], 0xFF808080u);
 }
 
+// The PNG decoder copies an empty first data chunk from a buffer it has not made yet (a null
+// pointer, reported by the sanitizer build): such chunks are left out, and the picture is the
+// same as without them.
+TEST(ImageTest, EmptyPngDataChunksAreLeftOutAndThePictureIsTheSame) {
+  platform::ImageData plain, padded;
+  std::string error;
+  const std::string png = CorpusFile("small.png");
+  ASSERT_TRUE(platform::DecodeImage(png, plain, error)) << error;
+  const size_t data = png.find("IDAT");
+  ASSERT_NE(data, std::string::npos);
+  const std::string empty("\0\0\0\0IDAT\x35\xAF\x06\x1E", 12);
+  std::string withEmpty = png;
+  withEmpty.insert(data - 4, empty);                   // before the data
+  withEmpty.insert(withEmpty.find("IEND") - 4, empty);  // and after it
+  ASSERT_TRUE(platform::DecodeImage(withEmpty, padded, error)) << error;
+  EXPECT_EQ(padded.argb, plain.argb);
+  // The file the fuzzer found is damaged further on and refused, as a damaged file.
+  EXPECT_FALSE(platform::DecodeImage(CorpusFile("regress-png-empty-first-data-chunk.png"), padded, error));
+  EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
