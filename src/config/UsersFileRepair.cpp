@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <ctime>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "framework/IniFile.h"
 #include "platform/FileSystem.h"
@@ -12,7 +14,7 @@ namespace {
 struct Section {
   std::string name;
   std::vector<std::string> lines;  // entries, comments and blank lines as written
-  std::vector<std::string> keys;
+  std::unordered_set<std::string> keys;  // folded
 };
 
 bool IsEntry(const std::string& trimmed) {
@@ -36,11 +38,6 @@ std::optional<std::string> TrailingHeader(const std::string& trimmed) {
 }
 
 std::string KeyOf(const std::string& line) { return TrimIni(line.substr(0, line.find('='))); }
-bool HasKey(const Section& s, const std::string& key) {
-  for (const std::string& k : s.keys)
-    if (IniNamesEqual(k, key)) return true;
-  return false;
-}
 }  // namespace
 
 std::string CleanUsersText(const std::string& text, std::vector<std::string>& problems) {
@@ -51,19 +48,18 @@ std::string CleanUsersText(const std::string& text, std::vector<std::string>& pr
   }
   const std::string newline = body.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::vector<Section> sections;
+  std::unordered_map<std::string, size_t> sectionAt;  // folded name -> index in sections
   Section* current = nullptr;
   int junk = 0;
   int repeated = 0;
   auto open = [&](const std::string& name) {
-    for (Section& s : sections) {
-      if (IniNamesEqual(s.name, name)) {
-        ++repeated;
-        current = &s;
-        return;
-      }
+    const auto [it, added] = sectionAt.emplace(FoldIniName(name), sections.size());
+    if (added) {
+      sections.push_back(Section{name, {}, {}});
+    } else {
+      ++repeated;
     }
-    sections.push_back(Section{name, {}, {}});
-    current = &sections.back();
+    current = &sections[it->second];
   };
   size_t pos = 0;
   while (pos < body.size()) {
@@ -94,9 +90,8 @@ std::string CleanUsersText(const std::string& text, std::vector<std::string>& pr
       ++junk;
       continue;
     }
-    const std::string key = KeyOf(raw);
-    if (HasKey(*current, key)) continue;  // the first value of a key is the one read
-    current->keys.push_back(key);
+    // The first value of a key is the one read.
+    if (!current->keys.insert(FoldIniName(KeyOf(raw))).second) continue;
     current->lines.push_back(raw);
   }
   if (junk > 0) problems.push_back(std::to_string(junk) + " unreadable line(s)");

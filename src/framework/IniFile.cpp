@@ -21,6 +21,13 @@ std::string TrimIni(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// Names as they compare: ASCII letters folded to lower case.
+std::string FoldIniName(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
 bool IniNamesEqual(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -47,6 +54,7 @@ IniFile IniFile::Parse(const std::string& text) {
       b.name = TrimIni(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
       b.hasHeader = true;
       b.header = raw;
+      ini.firstBlock_.emplace(FoldIniName(b.name), ini.blocks_.size());
       ini.blocks_.push_back(std::move(b));
       continue;
     }
@@ -57,7 +65,9 @@ IniFile IniFile::Parse(const std::string& text) {
       line.isEntry = true;
       line.key = TrimIni(raw.substr(0, eq));
     }
-    ini.blocks_.back().lines.push_back(std::move(line));
+    Block& block = ini.blocks_.back();
+    if (line.isEntry) block.firstEntry.emplace(FoldIniName(line.key), block.lines.size());
+    block.lines.push_back(std::move(line));
   }
   return ini;
 }
@@ -71,10 +81,15 @@ std::string IniFile::Serialize() const {
   return out;
 }
 
+void IniFile::Block::IndexEntries() {
+  firstEntry.clear();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].isEntry) firstEntry.emplace(FoldIniName(lines[i].key), i);
+}
+
 IniFile::Block* IniFile::FindBlock(const std::string& section) {
-  for (Block& b : blocks_)
-    if (b.hasHeader && IniNamesEqual(b.name, section)) return &b;
-  return nullptr;
+  const auto it = firstBlock_.find(FoldIniName(section));
+  return it == firstBlock_.end() ? nullptr : &blocks_[it->second];
 }
 
 const IniFile::Block* IniFile::FindBlock(const std::string& section) const {
@@ -86,18 +101,22 @@ IniFile::Block& IniFile::AddBlock(const std::string& section) {
   b.name = section;
   b.hasHeader = true;
   b.header = "[" + section + "]";
+  firstBlock_.emplace(FoldIniName(section), blocks_.size());
   blocks_.push_back(std::move(b));
   return blocks_.back();
 }
 
-std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
+const IniFile::Line* IniFile::FindEntry(const std::string& section, const std::string& key) const {
   const Block* b = FindBlock(section);
-  if (!b) return std::nullopt;
-  for (const Line& l : b->lines) {
-    if (l.isEntry && IniNamesEqual(l.key, key))
-      return Unquote(TrimIni(l.text.substr(l.text.find('=') + 1)));
-  }
-  return std::nullopt;
+  if (!b) return nullptr;
+  const auto it = b->firstEntry.find(FoldIniName(key));
+  return it == b->firstEntry.end() ? nullptr : &b->lines[it->second];
+}
+
+std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
+  const Line* l = FindEntry(section, key);
+  if (!l) return std::nullopt;
+  return Unquote(TrimIni(l->text.substr(l->text.find('=') + 1)));
 }
 
 bool IniFile::HasSection(const std::string& section) const { return FindBlock(section) != nullptr; }
@@ -120,29 +139,29 @@ bool IniFile::Set(const std::string& section, const std::string& key, const std:
   if (!IsStorableName(section) || !IsStorableName(key) || !IsStorableValue(value)) return false;
   Block* b = FindBlock(section);
   if (!b) b = &AddBlock(section);
-  for (Line& l : b->lines) {
-    if (l.isEntry && IniNamesEqual(l.key, key)) {
-      l.text = l.key + "=" + value;
-      return true;
-    }
+  const std::string folded = FoldIniName(key);
+  if (const auto it = b->firstEntry.find(folded); it != b->firstEntry.end()) {
+    Line& l = b->lines[it->second];
+    l.text = l.key + "=" + value;
+    return true;
   }
-  // After the last non-blank line of the section, so blank separators stay at its end.
+  // After the last non-blank line of the section, so blank separators stay at its end. Only
+  // blank lines follow it, so no entry moves.
   size_t at = b->lines.size();
   while (at > 0 && TrimIni(b->lines[at - 1].text).empty()) --at;
   b->lines.insert(b->lines.begin() + static_cast<long>(at), Line{key + "=" + value, key, true});
+  b->firstEntry.emplace(folded, at);
   return true;
 }
 
 bool IniFile::RemoveKey(const std::string& section, const std::string& key) {
   Block* b = FindBlock(section);
   if (!b) return false;
-  for (auto it = b->lines.begin(); it != b->lines.end(); ++it) {
-    if (it->isEntry && IniNamesEqual(it->key, key)) {
-      b->lines.erase(it);
-      return true;
-    }
-  }
-  return false;
+  const auto it = b->firstEntry.find(FoldIniName(key));
+  if (it == b->firstEntry.end()) return false;
+  b->lines.erase(b->lines.begin() + static_cast<long>(it->second));
+  b->IndexEntries();  // the entries after it moved up, and a later one of the key comes first
+  return true;
 }
 
 std::vector<std::string> IniFile::Section(const std::string& section) const {
@@ -162,6 +181,7 @@ bool IniFile::ReplaceSection(const std::string& section, const std::vector<std::
   if (!b) b = &AddBlock(section);
   b->lines.clear();
   for (const std::string& e : entries) b->lines.push_back(Line{e, TrimIni(e.substr(0, e.find('='))), true});
+  b->IndexEntries();
   return true;
 }
 

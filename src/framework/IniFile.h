@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class IniFile {
@@ -39,15 +40,23 @@ class IniFile {
     bool hasHeader = false;
     std::string header;   // the header line as written
     std::vector<Line> lines;
+    // Folded key -> index in lines of its first entry, so a lookup does not walk the section.
+    std::unordered_map<std::string, size_t> firstEntry;
+    void IndexEntries();
   };
   Block* FindBlock(const std::string& section);
   const Block* FindBlock(const std::string& section) const;
   Block& AddBlock(const std::string& section);
+  const Line* FindEntry(const std::string& section, const std::string& key) const;
 
   std::vector<Block> blocks_;
+  // Folded section name -> index in blocks_ of its first block with that header.
+  std::unordered_map<std::string, size_t> firstBlock_;
   std::string newline_ = "\n";  // a file that used CR LF keeps it
 };
 
 // Case-insensitive (ASCII) equality, as section and key names compare.
 bool IniNamesEqual(const std::string& a, const std::string& b);
+// The form under which equal names are equal strings (ASCII letters in lower case).
+std::string FoldIniName(const std::string& name);
 std::string TrimIni(const std::string& s);

@@ -191,18 +191,18 @@ std::string ReadText(const std::string& section, const std::string& key, const s
   return value;
 }
 
+// The cached document is edited in place: an edit the document refuses changes nothing, and a
+// write that fails forgets the cached file, so the disk is read again.
 bool WriteText(const std::string& section, const std::string& key, const std::string& value) {
   IniFile* ini = Current();
   if (!ini) return false;
-  IniFile edited = *ini;
-  return edited.Set(section, key, value) && Store(*ini = std::move(edited));
+  return ini->Set(section, key, value) && Store(*ini);
 }
 
 bool DeleteKey(const std::string& section, const std::string& key) {
   IniFile* ini = Current();
   if (!ini) return false;
-  IniFile edited = *ini;
-  return edited.RemoveKey(section, key) && Store(*ini = std::move(edited));
+  return ini->RemoveKey(section, key) && Store(*ini);
 }
 
 std::vector<std::string> ReadSection(const std::string& section) {
@@ -223,8 +223,7 @@ std::vector<std::string> ReadSection(const std::string& section) {
 bool WriteSection(const std::string& section, const std::vector<std::string>& entries) {
   IniFile* ini = Current();
   if (!ini) return false;
-  IniFile edited = *ini;
-  return edited.ReplaceSection(section, entries) && Store(*ini = std::move(edited));
+  return ini->ReplaceSection(section, entries) && Store(*ini);
 }
 
 bool HasSection(const std::string& section) {

@@ -43,6 +43,25 @@ TEST_F(SettingsTest, WritesCreateSectionAndKeyAndKeepEverythingElse) {
   EXPECT_EQ(ReadInt("Other", "z", -1), 3);
 }
 
+TEST_F(SettingsTest, EditsKeepTheFirstMatchRuleAsEntriesComeAndGo) {
+  UseFile("[A]\nk=1\nx=2\nK=3\n\n[B]\ny=1\n[a]\nk=9\n");
+  ASSERT_TRUE(DeleteKey("A", "k"));
+  EXPECT_EQ(ReadInt("A", "k", -1), 3);  // the later one of the section comes first now
+  ASSERT_TRUE(WriteText("A", "new", "4"));
+  ASSERT_TRUE(WriteText("A", "K", "5"));
+  EXPECT_EQ(ReadInt("A", "x", -1), 2);
+  EXPECT_EQ(ReadInt("A", "NEW", -1), 4);
+  EXPECT_EQ(dir.Read("s.ini"), "[A]\nx=2\nK=5\nnew=4\n\n[B]\ny=1\n[a]\nk=9\n");
+  ASSERT_TRUE(DeleteKey("A", "k"));
+  EXPECT_EQ(ReadInt("A", "k", -1), -1);  // the second [a] is never read
+  EXPECT_FALSE(DeleteKey("A", "k"));
+  ASSERT_TRUE(WriteSection("B", {"z=1", "Z=2"}));
+  EXPECT_EQ(ReadInt("B", "z", -1), 1);
+  EXPECT_EQ(ReadInt("B", "y", -1), -1);
+  ASSERT_TRUE(WriteText("b", "y", "7"));
+  EXPECT_EQ(dir.Read("s.ini"), "[A]\nx=2\nnew=4\n\n[B]\nz=1\nZ=2\ny=7\n[a]\nk=9\n");
+}
+
 TEST_F(SettingsTest, HandEditsMadeWhileRunningAreSeenNotOverwritten) {
   UseFile("[A]\nk=1\n");
   EXPECT_EQ(ReadInt("A", "k", 0), 1);
