@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer, leak
-# detection on: any report fails the run. Benchmarks are left out, and the data folder that
-# scripts/test.sh generated (build/gamedata) is used instead of generating it again.
+# detection on: any report fails the run. Benchmarks are left out, the data folder that
+# scripts/test.sh generated (build/gamedata) is copied instead of generated again, and the
+# test programs' own code is compiled at -O0 (the game's at -O1), which halves its compile time.
 # Usage: scripts/test.sh && scripts/test-sanitizers.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fram
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 $san" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$san" \
-  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_GAMEDATA_FROM="$root/build/gamedata" >/dev/null
+  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_TEST_COMPILE_OPTIONS=-O0 -DVM_KEEP_LIBRARIES_LOADED=ON \
+  -DVM_GAMEDATA_FROM="$root/build/gamedata" >/dev/null
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0

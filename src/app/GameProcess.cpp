@@ -296,7 +296,10 @@ int FrameStep() {
 }
 
 void FrameworkStop() {
-  Sweep();
+  // Whatever still lives at the end (the screen last shown, its buttons, their sprites) is
+  // deleted, and with the sprites go their hit regions; regions bound to no sprite go last.
+  DestroyAllActors();
+  ClearRegions();
   if (g_gameHookEntry) RemovePhaseCallback(g_gameHookEntry);
   g_gameHookEntry = nullptr;
 }
