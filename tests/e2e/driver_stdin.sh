@@ -23,7 +23,8 @@ expect_error() {  # stdin of the program, the message expected
     exit 1
   fi
 }
-head -c 4096 /dev/urandom | expect_error "script line 1: "
+# Binary garbage whose first line is never blank: a control byte leads, and no newline follows.
+{ printf '\001\377'; head -c 4094 /dev/urandom; } | tr '\n' '\001' | expect_error "script line 1: "
 python3 -c 'print("ticks 2"); print("x" * 100000)' | expect_error "script line 2: longer than 4096"
 printf 'wait-input\ncell 20 0\n' | level=1-1 expect_error "script line 2: cell: cell 20 0 is outside the field"
 printf 'ticks 1\nmove 1\n' | expect_error "script line 2: move: missing argument"
