@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/VorbisLoop.h"
 #include "sound/SoundSystem.h"
 
 using soundtest::EstimateHz;
@@ -203,6 +204,73 @@ TEST_F(SdlAudioTest, DecodesTheGeneratedOggFiles) {
     EXPECT_EQ(device_.LoadSound(folder_.File("broken.ogg")), 0);
     EXPECT_EQ(headless.LoadSound(folder_.File("broken.ogg")), 0);
   }
+}
+
+// Ogg effects are decoded when first played, once; an ambient loop of the mixer's own format
+// is decoded while it plays and sounds as the decoded file does (the mix holds the file's
+// samples at the loop channel's volume); a WAV loop plays from its decoded copy.
+TEST_F(SdlAudioTest, OggEffectsDecodeOnFirstPlayAndTheAmbientLoopStreams) {
+  const char* data = std::getenv("VELLOMIR_TEST_DATA");
+  const std::string folder = data ? std::string(data) + "/sound" : "";
+  for (const char* file : {"button_click.ogg", "kamen_drop.ogg", "amb_spring.ogg"}) {
+    const auto bytes = platform::fs::ReadFile(folder + "/" + file);
+    if (!bytes) GTEST_SKIP() << "no generated sounds in " << folder;
+    folder_.Put(file, *bytes);
+  }
+  ASSERT_NE(sound_.LoadEffect("button_click"), 0);
+  ASSERT_NE(sound_.LoadEffect("kamen_drop"), 0);
+  ASSERT_NE(sound_.LoadLoop("amb_spring.ogg"), 0);
+  EXPECT_EQ(device_.DecodedBytes(), 0u);
+
+  sound_.PlaySound("button_click");
+  const size_t once = device_.DecodedBytes();
+  // 0.09 s in the mixer's format.
+  const size_t frame = sizeof(int16_t) * static_cast<size_t>(device_.OutputChannels());
+  EXPECT_GE(once, static_cast<size_t>(device_.OutputRate()) * frame * 8 / 100);
+  sound_.PlaySound("button_click");
+  EXPECT_EQ(device_.DecodedBytes(), once);
+
+  sound_.LoopSound("amb_spring.ogg");
+  if (device_.OutputRate() != 44100 || device_.OutputChannels() != 2)
+    GTEST_SKIP() << "the output is not 44.1 kHz stereo: the loop plays from a decoded copy";
+  EXPECT_TRUE(device_.LoopIsStreamed());
+  EXPECT_EQ(device_.DecodedBytes(), once);
+
+  // Only the loop sounds now (no music is loaded and the click is long over).
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const size_t wanted = 44100 * 2 / 2;
+  device_.StartTap(wanted);
+  for (int i = 0; i < 300 && device_.TapSize() < wanted; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::vector<int16_t> mix = device_.TakeTap();
+  ASSERT_EQ(mix.size(), wanted);
+  EXPECT_GT(soundtest::Rms(mix, 0, mix.size()), 100.0);
+
+  // Where the capture stands in the file: the mixer scales each sample by 64/128.
+  const std::string whole = *platform::fs::ReadFile(folder_.File("amb_spring.ogg"));
+  platform::sdl::VorbisLoop reference;
+  ASSERT_TRUE(reference.Open(whole));
+  std::vector<int16_t> decoded(44100 * 2 * 12);
+  reference.Fill(reinterpret_cast<uint8_t*>(decoded.data()), decoded.size() * sizeof(int16_t));
+  const auto scaled = [](int16_t s) { return static_cast<int16_t>(s * 64 / 128); };
+  size_t at = decoded.size();
+  for (size_t o = 0; o + mix.size() <= decoded.size() && at == decoded.size(); o += 2) {
+    size_t j = 0;
+    while (j < 512 && scaled(decoded[o + j]) == mix[j]) ++j;
+    if (j == 512) at = o;
+  }
+  ASSERT_LT(at, decoded.size()) << "the mix does not hold the file's samples";
+  size_t differing = 0;
+  for (size_t j = 0; j < mix.size(); ++j)
+    if (scaled(decoded[at + j]) != mix[j]) ++differing;
+  EXPECT_EQ(differing, 0u);
+
+  sound_.LoopSound("");
+  EXPECT_FALSE(device_.LoopIsStreamed());
+  folder_.Put("hum.wav", MakeWav(400, 220.0, 44100, 2));
+  sound_.LoopSound("hum.wav");
+  EXPECT_FALSE(device_.LoopIsStreamed());
+  EXPECT_GT(device_.DecodedBytes(), once);
 }
 
 }  // namespace

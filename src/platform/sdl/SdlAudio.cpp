@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/FileSystem.h"
 
@@ -25,6 +26,13 @@ void SDLCALL MusicHook(void* self, Uint8* stream, int len) {
 void SDLCALL PostMix(void* self, Uint8* stream, int len) {
   static_cast<SdlAudio*>(self)->TapMix(stream, len);
 }
+
+void SDLCALL LoopEffect(int, void* stream, int len, void* self) {
+  static_cast<SdlAudio*>(self)->FillLoop(static_cast<uint8_t*>(stream), len);
+}
+
+// Frames of the silent chunk that carries the streamed loop on its channel.
+constexpr size_t kCarrierFrames = 2048;
 
 // Headroom of the mix: every sound file peaks near -3 dBFS and the music near -4 dBFS, so at
 // full volume a burst over the music would clip. Each source is scaled down once here; the
@@ -69,8 +77,15 @@ void SdlAudio::Close() {
   Mix_HookMusic(nullptr, nullptr);
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : sounds_) Mix_FreeChunk(chunk);
+  loop_.Close();
+  loopSound_ = 0;
+  loopStreamed_ = false;
+  for (auto& [id, sound] : sounds_)
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
   sounds_.clear();
+  if (loopCarrier_) Mix_FreeChunk(loopCarrier_);
+  loopCarrier_ = nullptr;
+  loopSilence_.clear();
   {
     std::lock_guard<std::mutex> lock(moduleLock_);
     module_.reset();
@@ -98,26 +113,51 @@ void SdlAudio::Resume() {
 
 AudioSound SdlAudio::LoadSound(const std::string& path) {
   if (!open_) return 0;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-  if (!chunk) return 0;
+  std::optional<std::string> bytes = fs::ReadFile(path);
+  if (!bytes) return 0;
+  StoredSound sound;
+  if (IsVorbisStream(*bytes, sound.channels, sound.rate)) {
+    sound.vorbis = std::move(*bytes);
+  } else {
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!memory) return 0;
+    sound.chunk = Mix_LoadWAV_RW(memory, 1);
+    if (!sound.chunk) return 0;
+  }
   const AudioSound id = nextSound_++;
-  sounds_[id] = chunk;
+  sounds_[id] = std::move(sound);
   return id;
 }
 
 void SdlAudio::FreeSound(AudioSound sound) {
   auto it = sounds_.find(sound);
   if (it == sounds_.end()) return;
+  if (sound == loopSound_) StopLoop();
   // Mix_FreeChunk halts every channel that still plays the chunk.
-  Mix_FreeChunk(it->second);
+  if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
   sounds_.erase(it);
 }
 
-Mix_Chunk* SdlAudio::Chunk(AudioSound sound) const {
+Mix_Chunk* SdlAudio::Chunk(AudioSound sound) {
   auto it = sounds_.find(sound);
-  return it == sounds_.end() ? nullptr : it->second;
+  if (it == sounds_.end()) return nullptr;
+  StoredSound& stored = it->second;
+  if (!stored.chunk && !stored.vorbis.empty()) {
+    SDL_RWops* memory =
+        SDL_RWFromConstMem(stored.vorbis.data(), static_cast<int>(stored.vorbis.size()));
+    stored.chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+    // Decoded once: the compressed copy is not needed again (nor tried again on failure),
+    // unless the streamed loop still reads it.
+    if (!(loopStreamed_ && sound == loopSound_)) std::string().swap(stored.vorbis);
+  }
+  return stored.chunk;
+}
+
+size_t SdlAudio::DecodedBytes() const {
+  size_t total = 0;
+  for (const auto& [id, sound] : sounds_)
+    if (sound.chunk) total += sound.chunk->alen;
+  return total;
 }
 
 // The first idle effect channel; the mixer gets more channels when all are busy.
@@ -168,15 +208,53 @@ void SdlAudio::StopVoice(const AudioVoice& voice) {
 }
 
 void SdlAudio::PlayLoop(AudioSound sound) {
+  auto it = sounds_.find(sound);
+  if (it == sounds_.end()) return;
+  StopLoop();
+  ApplyChannelVolume(kLoopChannel);
+  if (StreamLoop(it->second)) {
+    loopSound_ = sound;
+    return;
+  }
   Mix_Chunk* chunk = Chunk(sound);
   if (!chunk) return;
-  Mix_HaltChannel(kLoopChannel);
-  ApplyChannelVolume(kLoopChannel);
-  Mix_PlayChannel(kLoopChannel, chunk, -1);
+  if (Mix_PlayChannel(kLoopChannel, chunk, -1) >= 0) loopSound_ = sound;
+}
+
+// A Vorbis file of the output's own rate and channel count in 16-bit output needs no
+// conversion, so decoding it while it plays gives exactly the samples of a decoded copy.
+bool SdlAudio::StreamLoop(StoredSound& sound) {
+  if (sound.vorbis.empty() || format_ != AUDIO_S16SYS || sound.channels != channels_ ||
+      sound.rate != rate_)
+    return false;
+  if (!loopCarrier_) {
+    loopSilence_.assign(kCarrierFrames * static_cast<size_t>(channels_) * sizeof(int16_t), 0);
+    loopCarrier_ = Mix_QuickLoad_RAW(loopSilence_.data(), static_cast<Uint32>(loopSilence_.size()));
+    if (!loopCarrier_) return false;
+  }
+  if (!loop_.Open(sound.vorbis)) return false;
+  if (Mix_RegisterEffect(kLoopChannel, LoopEffect, nullptr, this) == 0 ||
+      Mix_PlayChannel(kLoopChannel, loopCarrier_, -1) < 0) {
+    Mix_UnregisterAllEffects(kLoopChannel);
+    loop_.Close();
+    return false;
+  }
+  loopStreamed_ = true;
+  return true;
+}
+
+// Runs on the audio thread, only while the loop channel plays the carrier.
+void SdlAudio::FillLoop(uint8_t* stream, int len) {
+  if (len > 0) loop_.Fill(stream, static_cast<size_t>(len));
 }
 
 void SdlAudio::StopLoop() {
-  if (open_) Mix_HaltChannel(kLoopChannel);
+  if (!open_) return;
+  // Halting waits for the mixer and removes the channel's effect: the decoder is free after.
+  Mix_HaltChannel(kLoopChannel);
+  loop_.Close();
+  loopSound_ = 0;
+  loopStreamed_ = false;
 }
 
 bool SdlAudio::LoadModule(const std::string& path) {

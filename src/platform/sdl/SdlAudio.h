@@ -1,5 +1,7 @@
-// The real audio device: SDL2_mixer plays the decoded sounds and the ambient loop on its
-// channels; the tracker module is rendered by libopenmpt inside SDL2_mixer's music hook.
+// The real audio device: SDL2_mixer plays the sounds and the ambient loop on its channels;
+// the tracker module is rendered by libopenmpt inside SDL2_mixer's music hook. Ogg Vorbis
+// sounds stay compressed until first played, then are decoded once in the mixer's format;
+// the ambient loop is decoded while it plays, a few thousand samples at a time.
 #pragma once
 #include <atomic>
 #include <map>
@@ -9,6 +11,7 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/AudioModule.h"
+#include "platform/sdl/VorbisLoop.h"
 
 struct Mix_Chunk;
 
@@ -56,9 +59,25 @@ class SdlAudio : public AudioDevice {
   int OutputRate() const { return rate_; }
   int OutputChannels() const { return channels_; }
   void TapMix(const uint8_t* stream, int len);
+  // Test seam: bytes of decoded samples held for the loaded sounds.
+  size_t DecodedBytes() const;
+  // True while the ambient loop is decoded as it plays (not from a decoded copy).
+  bool LoopIsStreamed() const { return loopStreamed_; }
+  // The loop channel's work on the audio thread: the next samples of the streamed loop.
+  void FillLoop(uint8_t* stream, int len);
 
  private:
-  Mix_Chunk* Chunk(AudioSound sound) const;
+  // A loaded sound: the Ogg Vorbis file's bytes until first decoded, or the decoded chunk
+  // (other formats are decoded at once).
+  struct StoredSound {
+    std::string vorbis;
+    int channels = 0;
+    int rate = 0;
+    Mix_Chunk* chunk = nullptr;
+  };
+  // The sound decoded in the mixer's format (decoded on first use); null when it cannot be.
+  Mix_Chunk* Chunk(AudioSound sound);
+  bool StreamLoop(StoredSound& sound);
   int FreeChannel();
   void ApplyChannelVolume(int channel);
 
@@ -66,7 +85,15 @@ class SdlAudio : public AudioDevice {
   int rate_ = 0;
   int channels_ = 0;
   uint16_t format_ = 0;
-  std::map<AudioSound, Mix_Chunk*> sounds_;
+  std::map<AudioSound, StoredSound> sounds_;
+  // The streamed loop: a short silent chunk loops on the loop channel and a channel effect
+  // replaces its samples with the decoder's. Touched by the audio thread only while the
+  // loop channel plays (the main thread changes it after halting the channel).
+  VorbisLoop loop_;
+  AudioSound loopSound_ = 0;
+  bool loopStreamed_ = false;
+  std::vector<uint8_t> loopSilence_;
+  Mix_Chunk* loopCarrier_ = nullptr;
   AudioSound nextSound_ = 1;
   // Per mixer channel: a counter bumped by each playback (so that old voices go stale) and
   // the playback's own volume. Channel 0 is the ambient loop's.
