@@ -10,9 +10,6 @@
 namespace {
 
 constexpr uint32_t kColourKey = 0xFF000000u;  // opaque black
-// Pictures from files of at least this many pixels (256 x 256) keep no copy after upload:
-// backgrounds and large sheets are drawn, almost never read.
-constexpr size_t kKeepPixelsBelow = 256 * 256;
 
 bool LoadPixels(const std::string& fileName, bool colourKey, platform::ImageData& image, int& error) {
   const std::optional<std::string> bytes = platform::fs::ReadFile(fileName);
@@ -70,7 +67,9 @@ int CTextureBank::LoadTextureFile(const std::string& fileName, bool colourKey, i
   if (!entry) return kTextureDeviceFailed;
   entry->fromFile = true;
   entry->colourKey = colourKey;
-  if (entry->pixels.size() >= kKeepPixelsBelow) std::vector<uint32_t>().swap(entry->pixels);
+  // Pictures from files are drawn, seldom read: the device's copy is the only one until a
+  // lock asks for the pixels (read again from the file then).
+  std::vector<uint32_t>().swap(entry->pixels);
   imageWidth = entry->imageWidth;
   imageHeight = entry->imageHeight;
   return kTextureOk;

@@ -1,7 +1,7 @@
 // The texture bank: every texture of the program, found by name, created from image files or
-// blank, with a pixel copy of each texture's top level (so pixels can be read and composed;
-// large pictures from files get theirs back from the file when first locked), and small ids
-// for particle textures.
+// blank, and small ids for particle textures. Blank textures keep a pixel copy of their top
+// level (they are composed); pictures from files keep none once the device has them, and get
+// theirs back from the file when first locked.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -19,8 +19,8 @@ struct CTextureEntry {
   int imageHeight = 0;
   int textureWidth = 1;
   int textureHeight = 1;
-  // Large pictures from files keep no copy once on the device (empty until locked: then
-  // read again from the file and kept).
+  // Pictures from files keep no copy once on the device (empty until locked: then read
+  // again from the file and kept).
   std::vector<uint32_t> pixels;
   bool fromFile = false;
   bool colourKey = false;

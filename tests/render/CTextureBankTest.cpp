@@ -26,6 +26,10 @@ class TextureBankTest : public RenderTest {
     bank.UnlockTopLevel(entry);
   }
   std::vector<uint32_t> Pixels(const std::string& name) { return bank.FindTexture(name)->pixels; }
+  // What the device holds for a texture (the only copy of a picture from a file).
+  std::vector<uint32_t> DevicePixels(const std::string& name) {
+    return platform::headless::Recorder().Texture(bank.FindTexture(name)->texture)->pixels;
+  }
 
   testsupport::TempDir dir;
   CTextureBank bank;
@@ -58,8 +62,32 @@ TEST_F(TextureBankTest, ColourKeyMakesOnlyOpaqueBlackTransparent) {
   int w = 0, h = 0;
   ASSERT_EQ(bank.LoadTextureFile(keyed, true, w, h), kTextureOk);
   ASSERT_EQ(bank.LoadTextureFile(plain, false, w, h), kTextureOk);
-  EXPECT_EQ(Pixels(keyed), (std::vector<uint32_t>{0u, 0xFF010000u, 0xFFFFFFFFu, 0xFF000001u}));
-  EXPECT_EQ(Pixels(plain), px);
+  EXPECT_EQ(DevicePixels(keyed), (std::vector<uint32_t>{0u, 0xFF010000u, 0xFFFFFFFFu, 0xFF000001u}));
+  EXPECT_EQ(DevicePixels(plain), px);
+}
+
+// Once the device has a picture from a file the bank keeps no copy; a lock reads the file
+// again (with the colour key), and a copy from it composes as from any texture.
+TEST_F(TextureBankTest, PicturesFromFilesKeepNoCopyUntilLocked) {
+  const std::vector<uint32_t> px = {0xFF000000u, 0xFF123456u};
+  const std::string file = WriteImage("f.png", 2, 1, px);
+  int w = 0, h = 0;
+  ASSERT_EQ(bank.LoadTextureFile(file, true, w, h), kTextureOk);
+  CTextureEntry* entry = bank.FindTexture(file);
+  EXPECT_TRUE(entry->pixels.empty());
+  Fill("dst", 2, 1, {0xFF111111u, 0xFF111111u});
+  ASSERT_EQ(bank.CopyPixels("dst", file, 0, 0, 0, 0, 2, 1), kTextureOk);
+  EXPECT_EQ(Pixels("dst"), (std::vector<uint32_t>{0xFF111111u, 0xFF123456u}));
+  const uint32_t* read = bank.LockTopLevel(entry);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(std::vector<uint32_t>(read, read + 2), (std::vector<uint32_t>{0u, 0xFF123456u}));
+  bank.UnlockTopLevel(entry);
+
+  // A file changed under a picture of another size gives no pixels rather than wrong ones.
+  const std::string other = WriteImage("g.png", 2, 1, px);
+  ASSERT_EQ(bank.LoadTextureFile(other, false, w, h), kTextureOk);
+  WriteImage("g.png", 3, 1, {1u, 2u, 3u});
+  EXPECT_EQ(bank.LockTopLevel(bank.FindTexture(other)), nullptr);
 }
 
 TEST_F(TextureBankTest, FailedLoadsAddNothing) {

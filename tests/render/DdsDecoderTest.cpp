@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/CTextureBank.h"
+#include "platform/headless/RecordingDevice.h"
 #include "render/DdsDecoder.h"
 #include "support/TempDir.h"
 
@@ -180,5 +181,6 @@ TEST(DdsDecoder, TheBankLoadsDdsFilesWithTheColourKey) {
   EXPECT_EQ(w, 2);
   EXPECT_EQ(h, 1);
   // Opaque black is keyed; half-transparent black is not.
-  EXPECT_EQ(bank.FindTexture(file)->pixels, (std::vector<uint32_t>{0u, 0x80000000u}));
+  EXPECT_EQ(platform::headless::Recorder().Texture(bank.FindTexture(file)->texture)->pixels,
+            (std::vector<uint32_t>{0u, 0x80000000u}));
 }
