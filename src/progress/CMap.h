@@ -17,6 +17,7 @@
 #include "progress/MapConfig.h"
 #include "scene/Sprite.h"
 #include "scene/TextLabel.h"
+#include "scene/Pictures.h"
 
 class Button;
 class SlideShow;
@@ -110,6 +111,9 @@ class CMap : public Actor {
   };
   void PlaceCloud(CloudSlot& c, bool firstTime);
 
+  // Held first, let go last: the sky and the map below show these pictures.
+  HeldPicture skyHold_{"map_sky"};
+  HeldPicture mapHold_{"map"};
   bool animate_ = false;
   PckSprite sky_;
   std::array<CloudSlot, kClouds> clouds_;

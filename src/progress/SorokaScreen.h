@@ -11,6 +11,7 @@
 #include "framework/Actor.h"
 #include "overlays/ToolTip.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class Button;
 
@@ -42,6 +43,8 @@ class SorokaScreen : public Actor {
   Button& StoreButton() { return *store_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture pictureHold_{"soroka"};
   void SetAlpha(int32_t alpha);
 
   PckSprite picture_;

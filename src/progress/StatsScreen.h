@@ -15,6 +15,7 @@
 #include "progress/StatsRules.h"
 #include "scene/Sprite.h"
 #include "scene/TextLabel.h"
+#include "scene/Pictures.h"
 
 class Button;
 class Game;
@@ -48,6 +49,8 @@ class StatsScreen : public Actor {
   const std::vector<std::unique_ptr<PckSprite>>& AllCoins() const { return allCoins_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture plateHold_{"stats_plate"};
   void SetAlpha(int32_t alpha);
   void BeginWaiting();
   void RefreshScore();

@@ -17,6 +17,7 @@
 #include "framework/Actor.h"
 #include "progress/StoreVisit.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class Button;
 class SlideShowFX;
@@ -52,6 +53,8 @@ class StoreScreen : public Actor {
   Button& CancelButton() { return *cancel_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture plateHold_{"store_plate"};
   void Refresh();
   void ShowWearInfo(int32_t item);
   void ShowBottleInfo(int32_t bottle);

@@ -27,8 +27,7 @@ void PreloadPlay() {
            "panel_info_back", "panel_info_bar", "panel_info_bar_r", "panel_info_life",
            "panel_info_coin", "panel_info_glow", "panel_info_notimer", "panel_button",
            "panel_button_store", "panel_button_store_tile", "panel_button_store_frame",
-           "stats_plate", "options_plate", "ingamemenu_plate", "hiscores_plate", "help_plate",
-           "credits_plate", "frame", "birds", "spider", "store_coin", "kamen_glow",
+           "ingamemenu_plate", "frame", "birds", "spider", "store_coin", "kamen_glow",
            "kamen_glow_warning", "kamen_glow_podves", "kamen_glow_warning_podves",
            "kamen_glow_hint", "kamen_glow_arrow"});
 }
@@ -71,7 +70,9 @@ void PreloadPictures(int32_t group) {
       PicFont("font1");
       PicFont("font2");
       PicFont("font2g");
-      LoadAll({"_mm_bkg", "_pause", "store_plate", "saved", "advanced", "soroka"});
+      // The plates and pages of single screens are loaded by their screens, which hold them
+      // while they show (HeldPicture); the main menu's background is shown next.
+      LoadAll({"_mm_bkg", "_pause", "saved"});
       return;
     case 1: PreloadMenus(); return;
     case 2: PreloadPlay(); return;

@@ -160,7 +160,27 @@ void LetGoBackgroundSet(int32_t set) {
     ReleasePicture(FormatText(pattern, kBackgrounds[ClampSet(set)]));
 }
 
+std::map<std::string, int32_t>& PictureHolders() {
+  static std::map<std::string, int32_t> holders;
+  return holders;
+}
+
+void HoldPicture(const std::string& name) { ++PictureHolders()[name]; }
+
+void LetGoPicture(const std::string& name) {
+  auto it = PictureHolders().find(name);
+  if (it == PictureHolders().end() || --it->second > 0) return;
+  PictureHolders().erase(it);
+  ReleasePicture(name);
+}
+
+int32_t PictureHolderCount(const std::string& name) {
+  auto it = PictureHolders().find(name);
+  return it == PictureHolders().end() ? 0 : it->second;
+}
+
 void ClearPictureCache() {
+  PictureHolders().clear();
   SetHolders().clear();
   Cache().clear();
   TrimmedFonts().clear();
@@ -184,7 +204,8 @@ PckResource* PicWater(int32_t set) {
 PckResource* PicBorder(int32_t set) {
   return FromPattern("bkg//%s_border", kBackgrounds[ClampSet(set)]);
 }
-PckResource* PicComix(int32_t n) { return FromNumber("bkg//comix_%d", n); }
+PckResource* PicComix(int32_t n) { return CachedPicture(PicComixName(n), false, 1, 15); }
+std::string PicComixName(int32_t n) { return FormatText("bkg//comix_%d", n); }
 PckResource* PicSummerLeaf(int32_t n) { return FromNumber("bkg//summer//leave0%d", n); }
 PckResource* PicTitleLetter(int32_t n) { return FromNumber("title//letter_%d", n); }
 PckResource* PicLoadingLine(int32_t n) { return FromNumber("title//loading_line0%d", n); }

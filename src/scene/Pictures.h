@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class PckResource;
 
@@ -27,6 +28,7 @@ PckResource* PicBackground(int32_t set);       // "bkg//%s_back"
 PckResource* PicWater(int32_t set);            // "bkg//%s_water"
 PckResource* PicBorder(int32_t set);           // "bkg//%s_border"
 PckResource* PicComix(int32_t n);              // "bkg//comix_%d"
+std::string PicComixName(int32_t n);
 PckResource* PicSummerLeaf(int32_t n);         // "bkg//summer//leave0%d"
 PckResource* PicTitleLetter(int32_t n);        // "title//letter_%d"
 PckResource* PicLoadingLine(int32_t n);        // "title//loading_line0%d"
@@ -72,6 +74,26 @@ void ReleasePicture(const std::string& name);
 // last holder lets go: the set of the episode being played is the only one in memory.
 void HoldBackgroundSet(int32_t set);
 void LetGoBackgroundSet(int32_t set);
+
+// A picture of one screen (a page or a plate) is held by the screens that show it and freed
+// when the last lets go, so that only the pictures of the screens shown are in memory; a
+// getter call loads it again. A hold of its own loads nothing.
+void HoldPicture(const std::string& name);
+void LetGoPicture(const std::string& name);
+int32_t PictureHolderCount(const std::string& name);
+// A hold for the lifetime of its owner: declare it before the sprites that show the picture,
+// so that it lets go after them.
+class HeldPicture {
+ public:
+  explicit HeldPicture(std::string name) : name_(std::move(name)) { HoldPicture(name_); }
+  ~HeldPicture() { LetGoPicture(name_); }
+  HeldPicture(const HeldPicture&) = delete;
+  HeldPicture& operator=(const HeldPicture&) = delete;
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
 
 // Forgets every cached picture (tests; the textures stay in the bank).
 void ClearPictureCache();

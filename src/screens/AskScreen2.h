@@ -10,6 +10,7 @@
 #include "framework/Actor.h"
 #include "particles/FXSprite.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class Button;
 class ButtonFlag;
@@ -32,6 +33,8 @@ class AskScreen2 : public Actor {
   const FXSprite& Sparkles() const { return sparkles_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture pictureHold_{"advanced"};
   void FlagChanged(int32_t child);
   void StartFadeOut();
   void Finish();

@@ -35,7 +35,9 @@ CComixScreen::CComixScreen(int32_t layer) {
 CComixScreen::~CComixScreen() { next_->Kill(); }
 
 void CComixScreen::ShowPage() {
+  auto hold = std::make_unique<HeldPicture>(PicComixName(page_));
   picture_.SetPicture(PicComix(page_), 0);
+  pageHold_ = std::move(hold);
   picture_.SetPosition(400 - picture_.GetWidth() / 2, 300 - picture_.GetHeight() / 2);
   if (const char* key = StoryMusicKey(page_)) SetMusicPosition(ReadInt("Sound", key, 0));
   state_ = kFadingIn;

@@ -7,8 +7,10 @@
 // to the positions "story1", "story2" and "story3" of section Sound.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "framework/Actor.h"
+#include "scene/Pictures.h"
 #include "scene/Sprite.h"
 
 class Button;
@@ -38,6 +40,8 @@ class CComixScreen : public Actor {
   void PageFadedOut();
   void ApplyAlpha();
 
+  // The page shown is held; the last one is let go once the next shows.
+  std::unique_ptr<HeldPicture> pageHold_;
   PckSprite picture_;
   Button* next_ = nullptr;
   int32_t page_ = 0;

@@ -5,9 +5,12 @@
 // out, after which it notifies its parent once with (0, 0, 0) and removes itself.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "framework/Actor.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class Button;
 class PckResource;
@@ -28,8 +31,13 @@ class CreditsScreen : public Actor {
   int32_t AlphaValue() const { return alpha_; }
   Button* BackButton() const { return back_; }
   PckSprite& Plate() { return plate_; }
+  // The plate is held (freed with the screen) when it is a picture of this screen alone.
+  void HoldPlate(const std::string& name) { plateHold_ = std::make_unique<HeldPicture>(name); }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture backgroundHold_{"_mm_bkg"};
+  std::unique_ptr<HeldPicture> plateHold_;
   void ApplyAlpha();
 
   PckSprite background_;

@@ -24,7 +24,9 @@ FlowScreenMakers DefaultMakers() {
   m.advanced = [](int32_t layer) -> Actor* { return new AskScreen2(layer); };
   m.comix = [](int32_t layer) -> Actor* { return new CComixScreen(layer); };
   m.credits = [](const std::string& plate, int32_t layer) -> Actor* {
-    return new CreditsScreen(Pic(plate), layer);
+    auto* screen = new CreditsScreen(Pic(plate), layer);
+    screen->HoldPlate(plate);
+    return screen;
   };
   // The players' screen opens on entering a name by itself when nobody has played yet.
   m.players = [](bool) -> Actor* { return new UserName(); };

@@ -21,6 +21,7 @@
 
 #include "framework/Actor.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class AbstractButton;
 class ButtonFlag;
@@ -48,6 +49,9 @@ class Help : public Actor {
   ButtonFlag* CheckBox() const { return check_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture plateHold_{"help_plate"};
+  HeldPicture backgroundHold_{"_mm_bkg"};
   int32_t context_ = 0;
   PckSprite plate_;
   PckSprite strip_;

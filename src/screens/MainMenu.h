@@ -9,6 +9,7 @@
 #include "framework/Actor.h"
 #include "scene/Sprite.h"
 #include "scene/TextLabel.h"
+#include "scene/Pictures.h"
 
 class Button;
 class SlideShow;
@@ -30,6 +31,8 @@ class MainMenu : public Actor {
   int32_t ChosenCode() const { return code_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture backgroundHold_{"_mm_bkg"};
   void CreateButtons();
   void RemoveButtons();
 

@@ -7,6 +7,7 @@
 
 #include "framework/Actor.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class Button;
 class ButtonFlag;
@@ -37,6 +38,9 @@ class COptionsMenu : public Actor {
   Button* CancelButton() const { return cancel_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture plateHold_{"options_plate"};
+  HeldPicture backgroundHold_{"_mm_bkg"};
   Slider* MakeSlider(const char* knob, int32_t x, int32_t y, int32_t id, int32_t value);
   void RemoveWidgets();
 

@@ -11,6 +11,7 @@
 #include "scene/Sprite.h"
 #include "scene/TextLabel.h"
 #include "ui/Group.h"
+#include "scene/Pictures.h"
 
 class Button;
 
@@ -49,6 +50,9 @@ class Top10Table : public Actor, public Group {
   Button* DoneButton() const { return done_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture plateHold_{"hiscores_plate"};
+  HeldPicture backgroundHold_{"_mm_bkg"};
   Top10List list_;
   std::vector<std::unique_ptr<TextLabel>> scores_;
   std::vector<std::unique_ptr<TextLabel>> names_;

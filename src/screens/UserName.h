@@ -11,6 +11,7 @@
 
 #include "framework/Actor.h"
 #include "scene/Sprite.h"
+#include "scene/Pictures.h"
 
 class ListBoxUser;
 class ProfileBox;
@@ -41,6 +42,8 @@ class UserName : public Actor {
   bool Finished() const { return finished_; }
 
  private:
+  // Held first, let go last: the sprites below show these pictures.
+  HeldPicture backgroundHold_{"_mm_bkg"};
   void OpenNameBox(int32_t kind, int32_t childId, const char* titleKey, const char* titleFallback);
   void OpenMessage(int32_t kind, int32_t childId);
   void Apply();

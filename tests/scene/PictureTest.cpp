@@ -2,6 +2,8 @@
 // glyph trimming, getters and preload groups.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 
 #include "SceneFixture.h"
@@ -178,6 +180,39 @@ TEST_F(PictureTest, ABackgroundSetIsFreedWhenItsLastHolderLetsGo) {
   // Asked for again, the set loads again.
   EXPECT_EQ(PicBackground(1)->TextureName(), back);
   EXPECT_NE(TextureBank().FindTexture(back), nullptr);
+}
+
+// A screen's picture lives while a screen holding it lives: two screens showing the same
+// picture keep it until the second goes, the next page is held before the last is let go,
+// and a hold alone loads nothing.
+TEST_F(PictureTest, AHeldPictureIsFreedWithItsLastHolder) {
+  WriteTga("store_plate", 8, 8);
+  for (int n = 0; n < 2; ++n) WriteTga("bkg//comix_" + std::to_string(n), 8, 8);
+  const std::string plate = dir.Path() + "/store_plate.tga";
+  {
+    HeldPicture first("store_plate");
+    EXPECT_EQ(TextureBank().FindTexture(plate), nullptr) << "a hold loads nothing";
+    EXPECT_EQ(Pic("store_plate")->TextureName(), plate);
+    {
+      HeldPicture second("store_plate");
+      EXPECT_EQ(PictureHolderCount("store_plate"), 2);
+    }
+    EXPECT_NE(TextureBank().FindTexture(plate), nullptr);
+  }
+  EXPECT_EQ(TextureBank().FindTexture(plate), nullptr);
+  EXPECT_EQ(PictureHolderCount("store_plate"), 0);
+  LetGoPicture("store_plate");  // never held: nothing happens
+  EXPECT_EQ(Pic("store_plate")->TextureName(), plate) << "asked for again, it loads again";
+
+  auto page = std::make_unique<HeldPicture>(PicComixName(0));
+  const std::string first = PicComix(0)->TextureName();
+  auto next = std::make_unique<HeldPicture>(PicComixName(1));
+  const std::string second = PicComix(1)->TextureName();
+  page = std::move(next);
+  EXPECT_EQ(TextureBank().FindTexture(first), nullptr);
+  EXPECT_NE(TextureBank().FindTexture(second), nullptr);
+  page.reset();
+  EXPECT_EQ(TextureBank().FindTexture(second), nullptr);
 }
 
 TEST_F(PictureTest, PreloadGroupLoadsWhatExistsAndTrimsTheFonts) {
