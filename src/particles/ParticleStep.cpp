@@ -62,16 +62,18 @@ void veParticleSystem::Emit(ParticleEmitter& e) {
         static_cast<int64_t>(d.particlesPerEmit) * d.burstSize, 0, kParticlePoolSize));
     const int32_t burst = d.burstSize > 0 ? d.burstSize : 1;
     int32_t inBurst = 0;
-    const Particle* first = nullptr;
+    int32_t first = -1;
     for (int32_t slot = spawnCursor_; slot < kParticlePoolSize && n > 0; ++slot) {
+      GrowPool(slot);
       Particle& p = pool_[static_cast<size_t>(slot)];
       if (p.IsAlive()) continue;
       if (inBurst == 0) {
         Birth(p, e);
-        first = &p;
+        first = slot;
       } else {
-        const float delay = first->delay + static_cast<float>(inBurst) * d.burstDelay;
-        p = *first;
+        const Particle& leader = pool_[static_cast<size_t>(first)];
+        const float delay = leader.delay + static_cast<float>(inBurst) * d.burstDelay;
+        p = leader;
         p.delay = delay;
       }
       inBurst = (inBurst + 1) % burst;

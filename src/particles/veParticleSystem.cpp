@@ -14,8 +14,6 @@
 
 namespace {
 
-// Room for every slot of the pool, so that no live particle is ever left out of the mesh.
-constexpr int32_t kMeshQuads = kParticlePoolSize;
 constexpr int kBlendAdditive = 0;
 constexpr float kParticleZ = 0.5f;
 
@@ -32,7 +30,18 @@ ParticleEmitter::ParticleEmitter(const EmitterDefinition& d)
       curves(std::make_shared<const EmitterCurves>(d.curves)),
       textureId(TextureBank().ParticleTextureId(d.texture)) {}
 
-veParticleSystem::veParticleSystem() : pool_(static_cast<size_t>(kParticlePoolSize)) {}
+veParticleSystem::veParticleSystem() : pool_(static_cast<size_t>(kFirstParticleRoom)) {}
+
+const Particle& veParticleSystem::Slot(int32_t index) const {
+  static const Particle kFree{};
+  return index >= 0 && index < PoolRoom() ? pool_[static_cast<size_t>(index)] : kFree;
+}
+
+void veParticleSystem::GrowPool(int32_t slot) {
+  if (slot < PoolRoom()) return;
+  const int32_t room = std::min(kParticlePoolSize, std::max(slot + 1, PoolRoom() * 2));
+  pool_.resize(static_cast<size_t>(room));
+}
 
 veParticleSystem::~veParticleSystem() = default;
 
@@ -80,7 +89,7 @@ void veParticleSystem::FinishStep() {
 }
 
 void veParticleSystem::Reset() {
-  std::fill(pool_.begin(), pool_.end(), Particle{});
+  std::vector<Particle>(static_cast<size_t>(kFirstParticleRoom)).swap(pool_);
   groups_.clear();
   spawnCursor_ = 0;
   liveEnd_ = 0;
@@ -120,6 +129,11 @@ void veParticleSystem::WriteMesh() {
     first += g.count;
   }
   if (!mesh_) return;
+  // Every slot the pool has grown to has its quad (a failed growth keeps the old mesh, and
+  // the particles beyond it are not drawn).
+  if (meshQuads_ < PoolRoom() && BuildMesh() != nullptr) {
+    // Drawn as far as the old mesh reaches; the next step tries again.
+  }
   ForEachMeshParticle([](Particle& p, int32_t) {
     if (p.bound && p.emitter && p.emitter->emitting) {
       const ParticleEmitter& e = *p.emitter;
@@ -134,7 +148,9 @@ void veParticleSystem::WriteQuads() {
   if (!mesh_ || !quadsStale_) return;
   quadsStale_ = false;
   QuadVertex* v = mesh_->LockVertices();
-  ForEachMeshParticle([v](Particle& p, int32_t quad) {
+  const int32_t room = meshQuads_;
+  ForEachMeshParticle([v, room](Particle& p, int32_t quad) {
+    if (quad >= room) return;
     const float x = std::trunc(p.originX + p.offsetX);
     const float y = std::trunc(p.originY + p.offsetY);
     const float h = std::sqrt(2.0f) * p.size;
@@ -151,7 +167,7 @@ void veParticleSystem::WriteQuads() {
   // Only the quads of live particles are drawn.
   int32_t quads = 0;
   for (const ParticleGroup& g : groups_) quads += g.count;
-  mesh_->UnlockFirstVertices(quads * 4);
+  mesh_->UnlockFirstVertices(std::min(quads, room) * 4);
 }
 
 template <typename F>
@@ -184,8 +200,9 @@ void veParticleSystem::DrawLayer(int layer) {
   if (mesh_) {
     for (bool dark : {false, true}) {
       for (const ParticleGroup& g : groups_) {
-        if (g.darkShading != dark || !inRange(g)) continue;
-        mesh_->Draw(g.firstQuad * 6, g.count * 6, TextureBank().TextureById(g.textureId),
+        const int32_t count = std::min(g.count, meshQuads_ - g.firstQuad);
+        if (g.darkShading != dark || !inRange(g) || count <= 0) continue;
+        mesh_->Draw(g.firstQuad * 6, count * 6, TextureBank().TextureById(g.textureId),
                     dark ? kBlendAlpha : kBlendAdditive);
       }
     }
@@ -197,23 +214,32 @@ void veParticleSystem::DrawLayer(int layer) {
 // [device objects] ----------------------------------------------------------------------------
 void veParticleSystem::ReleaseDeviceResources() {
   mesh_.reset();
+  meshQuads_ = 0;
 }
 
-void veParticleSystem::RecreateDeviceResources() {
-  mesh_ = CreateRenderMesh(kMeshQuads * 4, kMeshQuads * 6);
-  if (!mesh_) throw std::runtime_error("ParticleSystem : Can't create mesh!");
-  uint16_t* idx = mesh_->LockIndices();
-  if (!idx) {
-    mesh_.reset();
-    throw std::runtime_error("ParticleSystem : Can't LockIndexBuffer!");
-  }
-  for (int32_t q = 0; q < kMeshQuads; ++q) {
+const char* veParticleSystem::BuildMesh() {
+  const int32_t quads = PoolRoom();
+  std::unique_ptr<RenderMesh> mesh = CreateRenderMesh(quads * 4, quads * 6);
+  if (!mesh) return "ParticleSystem : Can't create mesh!";
+  uint16_t* idx = mesh->LockIndices();
+  if (!idx) return "ParticleSystem : Can't LockIndexBuffer!";
+  for (int32_t q = 0; q < quads; ++q) {
     const uint16_t b = static_cast<uint16_t>(q * 4);
     const uint16_t pattern[6] = {b, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(b + 3),
                                  b, static_cast<uint16_t>(b + 3), static_cast<uint16_t>(b + 2)};
     std::copy(pattern, pattern + 6, idx + static_cast<size_t>(q) * 6);
   }
-  mesh_->UnlockIndices();
+  mesh->UnlockIndices();
+  mesh_ = std::move(mesh);
+  meshQuads_ = quads;
+  quadsStale_ = true;
+  return nullptr;
+}
+
+void veParticleSystem::RecreateDeviceResources() {
+  mesh_.reset();
+  meshQuads_ = 0;
+  if (const char* failure = BuildMesh()) throw std::runtime_error(failure);
   WriteMesh();
 }
 

@@ -10,7 +10,10 @@
 #include "particles/EmitterDefinition.h"
 #include "render/QDraw.h"
 
+// The most particles alive at once. The pool and the mesh start with room for
+// kFirstParticleRoom and double when more are alive, up to that.
 constexpr int32_t kParticlePoolSize = 3000;
+constexpr int32_t kFirstParticleRoom = 256;
 // Steps shorter than this are gathered until they reach it.
 constexpr float kMinParticleStep = 0.03f;
 static_assert(kMinParticleStep == kAmbientBeatSeconds, "ambient motion shows on the particles' steps");
@@ -101,7 +104,10 @@ class veParticleSystem : public ParticleRenderer {
   // Empties the pool, the groups and the clock; emitters stay registered (tests, shutdown).
   void Reset();
 
-  const Particle& Slot(int32_t index) const { return pool_[static_cast<size_t>(index)]; }
+  // A slot of the pool; slots the pool has not grown to yet are free.
+  const Particle& Slot(int32_t index) const;
+  int32_t PoolRoom() const { return static_cast<int32_t>(pool_.size()); }
+  int32_t MeshRoom() const { return meshQuads_; }
   int32_t LiveCount() const;
   const std::vector<ParticleGroup>& Groups() const { return groups_; }
   double Clock() const { return clock_; }
@@ -114,6 +120,11 @@ class veParticleSystem : public ParticleRenderer {
   void StepParticle(Particle& p, float seconds);
   void CountInGroup(Particle& p);
   void WriteMesh();
+  // Room for at least the given slot in the pool.
+  void GrowPool(int32_t slot);
+  // A new mesh with a quad for every slot of the pool; on failure the message, and the old
+  // mesh is kept.
+  const char* BuildMesh();
   void WriteQuads();
   // Calls f(particle, quad) for every live particle in the mesh, in pool order.
   template <typename F>
@@ -123,6 +134,7 @@ class veParticleSystem : public ParticleRenderer {
   std::vector<ParticleEmitter*> emitters_;
   std::vector<ParticleGroup> groups_;
   std::unique_ptr<RenderMesh> mesh_;
+  int32_t meshQuads_ = 0;
   int32_t spawnCursor_ = 0;
   // Every slot from here on is free: the step and the mesh look at the slots below it only
   // (new particles take the lowest free slots, so it stays near the number alive).

@@ -72,7 +72,7 @@ void PreloadPictures(int32_t group) {
       PicFont("font2g");
       // The plates and pages of single screens are loaded by their screens, which hold them
       // while they show (HeldPicture); the main menu's background is shown next.
-      LoadAll({"_mm_bkg", "_pause", "saved"});
+      LoadAll({"_mm_bkg"});
       return;
     case 1: PreloadMenus(); return;
     case 2: PreloadPlay(); return;

@@ -2,8 +2,11 @@
 // fades out and removes itself; and the pause screen built on it.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "framework/Actor.h"
+#include "scene/Pictures.h"
 #include "scene/Sprite.h"
 
 class PckResource;
@@ -31,8 +34,14 @@ class CAbstractScreen : public Actor {
   int32_t State() const { return state_; }
   int32_t AlphaValue() const { return alpha_; }
   PckSprite& Picture() { return sprite_; }
+  // Holds the picture shown by its name, so that it is freed with the screen.
+  void HoldShownPicture(const std::string& name) {
+    shownHold_ = std::make_unique<HeldPicture>(name);
+  }
 
  protected:
+  // Held first, let go last: the sprite shows it.
+  std::unique_ptr<HeldPicture> shownHold_;
   PckSprite sprite_;
   int32_t state_ = kFadingIn;
   int32_t fadeInLength_ = 40;

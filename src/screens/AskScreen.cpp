@@ -15,6 +15,7 @@ constexpr const char* kWaitEffect = "fx_wait1.fx";
 }  // namespace
 
 AskScreen::AskScreen(int32_t layer) : layer_(layer) {
+  HoldShownPicture("saved");
   sprite_.SetPicture(Pic("saved"), 0);
   sprite_.SetLayer(layer);
   sprite_.SetPosition(0, 0);

@@ -58,6 +58,7 @@ void Dispatcher::Update() {
       paused_ = true;
       current_->Pause();
       auto* veil = new PauseScreen(Pic("_pause"), kPauseLayer);
+      veil->HoldShownPicture("_pause");
       veil->SetParent(this, kChildPause);
     }
     return;

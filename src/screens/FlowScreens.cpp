@@ -18,7 +18,9 @@ namespace {
 FlowScreenMakers DefaultMakers() {
   FlowScreenMakers m;
   m.logo = [](const std::string& picture, int32_t layer) -> Actor* {
-    return new CLogoScreen(Pic(picture), layer);
+    auto* screen = new CLogoScreen(Pic(picture), layer);
+    screen->HoldShownPicture(picture);
+    return screen;
   };
   m.ask = [](int32_t layer) -> Actor* { return new AskScreen(layer); };
   m.advanced = [](int32_t layer) -> Actor* { return new AskScreen2(layer); };

@@ -222,8 +222,7 @@ std::vector<std::string> GroupMembers(int32_t group) {
   };
   switch (group) {
     case 0:
-      add({"_cursor", "font1", "font2", "font2g", "_mm_bkg", "_pause", "store_plate", "saved",
-           "advanced", "soroka"});
+      add({"_cursor", "font1", "font2", "font2g", "_mm_bkg"});
       break;
     case 1:
       add({"transparent", "_mo_galochka", "_mo_galochka1", "_mo_galochka2", "_mo_begunok1",
@@ -286,6 +285,11 @@ void CheckPreloadGroups(Problems& p) {
       if (!TextureBank().FindTexture(PictureFile(name, ".png")))
         p.Add("preload groups", "group " + std::to_string(group) + " did not load " + name);
   }
+  // The plates and pages of single screens are loaded by the screens that show them.
+  for (const char* name : {"_pause", "saved", "advanced", "soroka", "store_plate", "stats_plate",
+                           "options_plate", "hiscores_plate", "help_plate", "credits_plate"})
+    if (TextureBank().FindTexture(PictureFile(name, ".png")))
+      p.Add("preload groups", std::string("a group loaded the screen picture ") + name);
 }
 
 }  // namespace catalogue

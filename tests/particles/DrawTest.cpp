@@ -148,6 +148,32 @@ TEST_F(ParticleTest, AColourThatIsNotANumberDrawsAsZero) {
   for (const auto& v : draws[0].vertices) EXPECT_EQ(v.colour, 0xFF00FF80u);
 }
 
+// The pool and the mesh start small and grow with the particles alive, up to the most the
+// pool may hold; every live particle is drawn on the way, and the old mesh is freed.
+TEST_F(ParticleTest, ThePoolAndTheMeshGrowWithTheParticlesAlive) {
+  MakeParticleTexture("dot.png");
+  EXPECT_EQ(ParticleSystem().PoolRoom(), kFirstParticleRoom);
+  EXPECT_EQ(ParticleSystem().MeshRoom(), kFirstParticleRoom);
+  const int meshes = Recorder().LiveMeshes();
+  WriteEffect("few.fx", PlainEmitter("ParticlesPerEmit 100 EmitInterval 9 Velocity 0"));
+  WriteEffect("more.fx", PlainEmitter("ParticlesPerEmit 700 EmitInterval 9 Velocity 0"));
+  FXSprite few;
+  few.LoadFX("few.fx");
+  StepParticles(0.05f);
+  EXPECT_EQ(ParticleSystem().PoolRoom(), kFirstParticleRoom);
+  FXSprite more;
+  more.LoadFX("more.fx");
+  StepParticles(0.05f);
+  EXPECT_EQ(ParticleSystem().LiveCount(), 800);
+  EXPECT_EQ(ParticleSystem().PoolRoom(), 1024);
+  EXPECT_EQ(ParticleSystem().MeshRoom(), 1024);
+  EXPECT_EQ(Recorder().LiveMeshes(), meshes) << "the smaller mesh is gone";
+  DrawOneFrame();
+  EXPECT_EQ(Summary(), (std::vector<std::string>{"M0:dot.png/4800"}));
+  // Slots beyond the pool read as free.
+  EXPECT_FALSE(ParticleSystem().Slot(kParticlePoolSize - 1).IsAlive());
+}
+
 TEST_F(ParticleTest, TheMeshIsRebuiltAfterAModeSwitch) {
   MakeParticleTexture("dot.png");
   WriteEffect("e.fx", PlainEmitter("EmitInterval 9"));
