@@ -81,9 +81,9 @@ void PreloadPictures(int32_t group) {
       for (int32_t i = 0; i < 16; ++i) PicMessage(i);
       return;
     case 5:
-      PicBackground(0);
-      PicWater(0);
-      PicBorder(0);
+      // Background sets are loaded by the game screen for the episode played and held while
+      // it is (HoldBackgroundSet): one preloaded here would stay unheld, and unused until its
+      // own episode.
       for (int32_t n = 1; n <= 3; ++n) PicSummerLeaf(n);
       return;
     case 6: PreloadStones(); return;

@@ -1,6 +1,7 @@
 // The picture getters: every picture the program shows, created on first use from its name
-// (fixed, or built from a pattern and an index) and kept for the rest of the run, and the
-// preload groups of the loading screen.
+// (fixed, or built from a pattern and an index) and kept for the rest of the run, except the
+// pictures of single screens and the background sets, which are freed when their last
+// holder lets go; and the preload groups of the loading screen.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -240,7 +240,6 @@ std::vector<std::string> GroupMembers(int32_t group) {
         n.push_back(std::string("messages//msg_") + m);
       break;
     case 5:
-      add({"bkg//autumn_back", "bkg//autumn_water", "bkg//autumn_border"});
       for (int i = 1; i <= 3; ++i) n.push_back("bkg//summer//leave0" + std::to_string(i));
       break;
     case 6:
@@ -286,8 +285,10 @@ void CheckPreloadGroups(Problems& p) {
         p.Add("preload groups", "group " + std::to_string(group) + " did not load " + name);
   }
   // The plates and pages of single screens are loaded by the screens that show them.
+  // So are the background sets, by the game screen.
   for (const char* name : {"_pause", "saved", "advanced", "soroka", "store_plate", "stats_plate",
-                           "options_plate", "hiscores_plate", "help_plate", "credits_plate"})
+                           "options_plate", "hiscores_plate", "help_plate", "credits_plate",
+                           "bkg//autumn_back", "bkg//autumn_water", "bkg//autumn_border"})
     if (TextureBank().FindTexture(PictureFile(name, ".png")))
       p.Add("preload groups", std::string("a group loaded the screen picture ") + name);
 }
