@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need. Safe to run again.
-# Usage: scripts/install-deps.sh [build|test|fuzz]
+# Usage: scripts/install-deps.sh [build|test|fuzz|profile]
 #   fuzz adds clang with libFuzzer for scripts/fuzz.sh (CI's test run does not need it).
+#   profile adds heaptrack for scripts/heap-profile.sh.
 set -euo pipefail
 
 want=${1:-test}
@@ -15,6 +16,9 @@ packages=(
 if [ "$want" = test ]; then
   packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick desktop-file-utils python3
              appstream lintian dpkg-dev man-db file time)
+fi
+if [ "$want" = profile ]; then
+  packages+=(heaptrack xvfb xauth python3 time)
 fi
 if [ "$want" = fuzz ]; then
   packages+=(clang libclang-rt-dev libfuzzer-14-dev)
