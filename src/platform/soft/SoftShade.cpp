@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Letterbox.h"
+#include "platform/soft/SoftBlock.h"
 
 namespace platform::soft {
 
@@ -47,22 +48,6 @@ uint32_t Channel(uint32_t argb, int i) {
   return (argb >> kShift[i]) & 0xFFu;
 }
 
-// Bilinear sample at 32.32 texel coordinates (texel centres on integers), channels r, g, b, a
-// in 8.8. The weights have 12 bits: each is within 1/8192 of the exact one.
-inline void Sample(const SoftTexture& t, int64_t u, int64_t v, uint32_t out[4]) {
-  const int ix = static_cast<int>(u >> 32);
-  const int iy = static_cast<int>(v >> 32);
-  const uint32_t wx = ((static_cast<uint32_t>(u >> 19) & 0x1FFFu) + 1u) >> 1;
-  const uint32_t wy = ((static_cast<uint32_t>(v >> 19) & 0x1FFFu) + 1u) >> 1;
-  const uint32_t p00 = ClampedTexel(t, ix, iy), p10 = ClampedTexel(t, ix + 1, iy);
-  const uint32_t p01 = ClampedTexel(t, ix, iy + 1), p11 = ClampedTexel(t, ix + 1, iy + 1);
-  for (int i = 0; i < 4; ++i) {
-    const uint32_t top = (Channel(p00, i) * (4096 - wx) + Channel(p10, i) * wx + 8) >> 4;
-    const uint32_t bottom = (Channel(p01, i) * (4096 - wx) + Channel(p11, i) * wx + 8) >> 4;
-    out[i] = (top * (4096 - wy) + bottom * wy + 2048) >> 12;
-  }
-}
-
 int64_t ToFixed(double value, double scale) { return std::llround(value * scale); }
 
 }  // namespace
@@ -96,46 +81,84 @@ void SetUpShading(Shading& s, const DrawTarget& target, const DrawVertex& a, con
     for (int i = 0; i < 4; ++i) s.colourDx[i] = ToFixed(s.colour[i].dx, kFix16);
 }
 
+namespace {
+
+inline int ClampIndex(int i, int size) { return i < 0 ? 0 : (i >= size ? size - 1 : i); }
+
+// Bilinear sample at 32.32 texel coordinates into lane k of the block.
+inline void SampleInto(const SoftTexture& t, int64_t u, int64_t v, Block& out, int k) {
+  const int ix = static_cast<int>(u >> 32), iy = static_cast<int>(v >> 32);
+  const uint32_t wx = ((static_cast<uint32_t>(u >> 19) & 0x1FFFu) + 1u) >> 1;
+  const uint32_t wy = ((static_cast<uint32_t>(v >> 19) & 0x1FFFu) + 1u) >> 1;
+  const int x0 = ClampIndex(ix, t.width), x1 = ClampIndex(ix + 1, t.width);
+  const uint32_t* top = &t.pixels[static_cast<size_t>(ClampIndex(iy, t.height)) * static_cast<size_t>(t.width)];
+  const uint32_t* bottom = &t.pixels[static_cast<size_t>(ClampIndex(iy + 1, t.height)) * static_cast<size_t>(t.width)];
+  const uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
+  auto lerp = [&](int shift) {
+    const uint32_t upper = (((p00 >> shift) & 0xFFu) * (4096 - wx) + ((p10 >> shift) & 0xFFu) * wx + 8) >> 4;
+    const uint32_t lower = (((p01 >> shift) & 0xFFu) * (4096 - wx) + ((p11 >> shift) & 0xFFu) * wx + 8) >> 4;
+    return (upper * (4096 - wy) + lower * wy + 2048) >> 12;
+  };
+  out.r[k] = lerp(16);
+  out.g[k] = lerp(8);
+  out.b[k] = lerp(0);
+  out.a[k] = lerp(24);
+}
+
+inline uint32_t Clamp88(int64_t value) {
+  return value < 0 ? 0u : (value > kOne ? kOne : static_cast<uint32_t>(value));
+}
+
+}  // namespace
+
 void ShadeSpan(const Shading& s, int py, int x0, int x1) {
   uint32_t* row = s.frame + static_cast<size_t>(py) * kLogicalWidth;
-  uint32_t t[4] = {kOne, kOne, kOne, kOne};
-  uint32_t c[4] = {s.uniform88[0], s.uniform88[1], s.uniform88[2], s.uniform88[3]};
+  Block t, c;
+  const uint32_t white[4] = {kOne, kOne, kOne, kOne};
+  FillColour(t, white);
+  FillColour(c, s.uniform88);
+  // Values at pixel 0 of the row, stepped exactly in integers from there.
+  int64_t u = 0, v = 0;
+  int64_t col[4] = {0, 0, 0, 0};
   if (s.fixed) {
-    // Values at pixel 0 of the row, stepped exactly in integers from there.
-    int64_t u = 0, v = 0;
     if (s.texture) {
       u = ToFixed(s.u.At(0, py), kFix32) + s.uDx * x0;
       v = ToFixed(s.v.At(0, py), kFix32) + s.vDx * x0;
     }
-    int64_t col[4] = {0, 0, 0, 0};
     if (!s.uniformColour)
       for (int i = 0; i < 4; ++i) col[i] = ToFixed(s.colour[i].At(0, py), kFix16) + s.colourDx[i] * x0;
-    for (int px = x0; px < x1; ++px) {
-      if (s.texture) {
-        Sample(*s.texture, u, v, t);
-        u += s.uDx;
-        v += s.vDx;
-      }
-      if (!s.uniformColour)
-        for (int i = 0; i < 4; ++i) {
-          const int64_t c88 = col[i] >> 8;
-          c[i] = c88 < 0 ? 0 : (c88 > kOne ? kOne : static_cast<uint32_t>(c88));
-          col[i] += s.colourDx[i];
-        }
-      BlendPixel(row[px], t, c, s.blend);
-    }
-    return;
   }
-  for (int px = x0; px < x1; ++px) {
-    if (s.texture) {
-      const double u = ClampTo(s.u.At(px, py), -1.0, s.texture->width);
-      const double v = ClampTo(s.v.At(px, py), -1.0, s.texture->height);
-      Sample(*s.texture, ToFixed(u, kFix32), ToFixed(v, kFix32), t);
+  for (int px = x0; px < x1; px += kBlock) {
+    const int count = x1 - px < kBlock ? x1 - px : kBlock;
+    for (int k = 0; k < count; ++k) {
+      if (s.fixed) {
+        if (s.texture) {
+          SampleInto(*s.texture, u, v, t, k);
+          u += s.uDx;
+          v += s.vDx;
+        }
+        if (!s.uniformColour) {
+          c.r[k] = Clamp88(col[0] >> 8);
+          c.g[k] = Clamp88(col[1] >> 8);
+          c.b[k] = Clamp88(col[2] >> 8);
+          c.a[k] = Clamp88(col[3] >> 8);
+          for (int i = 0; i < 4; ++i) col[i] += s.colourDx[i];
+        }
+        continue;
+      }
+      // Far-reaching planes: each pixel on its own in floating point, clamped first.
+      if (s.texture) {
+        const double fu = ClampTo(s.u.At(px + k, py), -1.0, s.texture->width);
+        const double fv = ClampTo(s.v.At(px + k, py), -1.0, s.texture->height);
+        SampleInto(*s.texture, ToFixed(fu, kFix32), ToFixed(fv, kFix32), t, k);
+      }
+      if (!s.uniformColour) {
+        uint32_t* lanes[4] = {c.r, c.g, c.b, c.a};
+        for (int i = 0; i < 4; ++i)
+          lanes[i][k] = static_cast<uint32_t>(std::lround(ClampTo(s.colour[i].At(px + k, py), 0.0, 255.0) * 256.0));
+      }
     }
-    if (!s.uniformColour)
-      for (int i = 0; i < 4; ++i)
-        c[i] = static_cast<uint32_t>(std::lround(ClampTo(s.colour[i].At(px, py), 0.0, 255.0) * 256.0));
-    BlendPixel(row[px], t, c, s.blend);
+    BlendBlock(s.blend, row + px, t, c, count);
   }
 }
 

@@ -1,0 +1,410 @@
+// Frames composed by the software graphics device, on one core, nothing presented:
+//  - a level-like frame of its own making: an opaque 800 x 600 background, 150 alpha-blended
+//    sprites (most at whole pixels, some between), 300 small additive particles, a few scaled
+//    and turned quads and a particle mesh; whole, and again inside damage of about 35 % of the
+//    screen (each area clipped in turn, as the frame skipper redraws);
+//  - real frames of level 2-1 (seed 5) recorded by the headless device while the game plays,
+//    replayed whole, and replayed in order through the frame skipper as on screen.
+// Reported: frames per second of CPU time and, for the replays, the share of partial frames.
+// The real frames need the generated game data (VELLOMIR_DATA, else the build's gamedata).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "app/HeadlessScript.h"
+#include "app/Options.h"
+#include "framework/PhaseList.h"
+#include "framework/Process.h"
+#include "platform/FileSystem.h"
+#include "platform/FrameSkipDevice.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+#include "platform/headless/RecordingDevice.h"
+#include "platform/soft/SoftDevice.h"
+
+namespace {
+
+using platform::ClipRect;
+using platform::DrawVertex;
+using platform::headless::RecordedDraw;
+using platform::headless::RecordedTexture;
+
+struct NullPresenter : platform::soft::FramePresenter {
+  bool Open() override { return true; }
+  void Close() override {}
+  uint64_t Present(const uint32_t*, const std::vector<ClipRect>&) override { return 0; }
+};
+
+// A frame's operations over textures kept by the scene's own handles.
+struct Frames {
+  std::map<platform::TextureHandle, RecordedTexture> textures;
+  std::vector<std::vector<RecordedDraw>> frames;
+};
+
+// The scene's textures made on the device; meshes for the triangle draws of each frame.
+class Replay {
+ public:
+  Replay(platform::RenderDevice& device, const Frames& scene) : device_(device), scene_(scene) {
+    for (const auto& [handle, t] : scene.textures)
+      handles_[handle] = device.CreateTexture(t.width, t.height, t.pixels.data(), t.label);
+    for (const auto& frame : scene.frames) {
+      std::vector<platform::MeshHandle> meshes;
+      for (const RecordedDraw& op : frame) {
+        if (op.kind != RecordedDraw::Kind::Mesh) continue;
+        const int n = static_cast<int>(op.vertices.size());
+        const platform::MeshHandle mesh = device.CreateMesh(n, n);
+        std::vector<uint16_t> indices(op.vertices.size());
+        for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint16_t>(i);
+        device.UpdateMesh(mesh, op.vertices.data(), n, indices.data(), n);
+        meshes.push_back(mesh);
+      }
+      meshes_.push_back(std::move(meshes));
+    }
+  }
+
+  // Draws frame i (without ending it).
+  void Draw(size_t i) {
+    size_t mesh = 0;
+    device_.BeginFrame();
+    for (const RecordedDraw& op : scene_.frames[i]) {
+      const platform::TextureHandle texture = op.texture ? handles_[op.texture] : 0;
+      if (op.kind == RecordedDraw::Kind::Clear) {
+        device_.Clear(op.clearColour);
+      } else if (op.kind == RecordedDraw::Kind::Quads) {
+        device_.DrawQuads(op.vertices.data(), op.QuadCount(), texture, op.blend);
+      } else {
+        device_.DrawMesh(meshes_[i][mesh++], 0, static_cast<int>(op.vertices.size()), texture, op.blend);
+      }
+    }
+  }
+  // Draws frame i inside the areas only, each quad draw cut to the quads reaching the area.
+  void DrawInside(size_t i, const std::vector<ClipRect>& areas) {
+    for (const ClipRect& area : areas) {
+      device_.SetClip(&area);
+      Draw(i);
+    }
+    device_.SetClip(nullptr);
+  }
+
+ private:
+  platform::RenderDevice& device_;
+  const Frames& scene_;
+  std::map<platform::TextureHandle, platform::TextureHandle> handles_;
+  std::vector<std::vector<platform::MeshHandle>> meshes_;
+};
+
+std::vector<DrawVertex> Quad(float x, float y, float w, float h, uint32_t colour, float angle = 0) {
+  const float c = std::cos(angle), s = std::sin(angle), cx = x + w / 2, cy = y + h / 2;
+  const float corners[4][2] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<DrawVertex> v;
+  for (int i = 0; i < 4; ++i)
+    v.push_back({cx + corners[i][0] * c - corners[i][1] * s, cy + corners[i][0] * s + corners[i][1] * c, 0.5f,
+                 colour, uv[i][0], uv[i][1]});
+  return v;
+}
+
+// A round sprite: opaque inside, a soft rim, transparent corners.
+RecordedTexture Round(int size, uint32_t rgb, float softness) {
+  RecordedTexture t;
+  t.width = t.height = size;
+  t.pixels.resize(static_cast<size_t>(size * size));
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float d = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) / (size / 2.0f);
+      const float a = std::clamp((1 - d) / softness, 0.0f, 1.0f);
+      t.pixels[static_cast<size_t>(y * size + x)] = (static_cast<uint32_t>(a * 255) << 24) | rgb;
+    }
+  return t;
+}
+
+Frames LevelLike() {
+  Frames scene;
+  std::mt19937 random(11);
+  RecordedTexture ground;
+  ground.width = 800;
+  ground.height = 600;
+  ground.pixels.resize(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      ground.pixels[static_cast<size_t>(y * 800 + x)] =
+          0xFF000000u | (static_cast<uint32_t>(x * 255 / 800) << 16) | (static_cast<uint32_t>(y * 255 / 600) << 8) |
+          (random() & 0x3Fu);
+  scene.textures[1] = ground;
+  scene.textures[2] = Round(44, 0x3080E0u, 0.1f);   // stones
+  scene.textures[3] = Round(64, 0xE0C040u, 0.3f);   // larger pieces
+  scene.textures[4] = Round(16, 0xFFFFFFu, 1.0f);   // particle
+  std::vector<RecordedDraw> frame;
+  auto draw = [&](uint32_t texture, int blend, std::vector<DrawVertex> v, RecordedDraw::Kind kind) {
+    RecordedDraw op;
+    op.kind = kind;
+    op.texture = texture;
+    op.blend = blend;
+    op.vertices = std::move(v);
+    frame.push_back(std::move(op));
+  };
+  RecordedDraw clear;
+  clear.kind = RecordedDraw::Kind::Clear;
+  clear.clearColour = 0xFF000000u;
+  frame.push_back(clear);
+  draw(1, 2, Quad(0, 0, 800, 600, 0xFFFFFFFFu), RecordedDraw::Kind::Quads);
+  std::vector<DrawVertex> stones, pieces, particles, turned;
+  for (int i = 0; i < 150; ++i) {
+    const bool whole = i % 5 != 0;
+    const float x = static_cast<float>(random() % 760) + (whole ? 0 : 0.37f);
+    const float y = static_cast<float>(random() % 560) + (whole ? 0 : 0.61f);
+    const auto q = i < 120 ? Quad(x, y, 44, 44, 0xFFFFFFFFu) : Quad(x, y, 64, 64, 0xFFFFFFFFu);
+    (i < 120 ? stones : pieces).insert((i < 120 ? stones : pieces).end(), q.begin(), q.end());
+  }
+  for (int i = 0; i < 300; ++i) {
+    const float size = 3.0f + static_cast<float>(random() % 8);
+    const auto q = Quad(static_cast<float>(random() % 8000) / 10, static_cast<float>(random() % 6000) / 10, size, size,
+                        0x80FFC080u, i % 3 == 0 ? 0.7f : 0.0f);
+    particles.insert(particles.end(), q.begin(), q.end());
+  }
+  for (int i = 0; i < 6; ++i) {
+    const auto q = Quad(100.0f + 110 * i, 250, 90 + 10.0f * i, 90, 0xFFFFFFFFu, i * 0.5f);
+    turned.insert(turned.end(), q.begin(), q.end());
+  }
+  draw(2, 2, stones, RecordedDraw::Kind::Quads);
+  draw(3, 2, pieces, RecordedDraw::Kind::Quads);
+  draw(3, 2, turned, RecordedDraw::Kind::Quads);
+  draw(4, 0, particles, RecordedDraw::Kind::Quads);
+  std::vector<DrawVertex> mesh;
+  for (int i = 0; i < 200; ++i) {
+    const float x = static_cast<float>(random() % 800), y = static_cast<float>(random() % 600);
+    const auto q = Quad(x, y, 6, 6, 0xA0FFFFFFu, 0.3f);
+    for (int k : {0, 1, 2, 2, 3, 0}) mesh.push_back(q[static_cast<size_t>(k)]);
+  }
+  draw(4, 0, mesh, RecordedDraw::Kind::Mesh);
+  scene.frames.push_back(std::move(frame));
+  return scene;
+}
+
+// About 35 % of the screen in 32-pixel tiles, as the frame skipper gathers them: a band, a
+// few blocks and scattered tiles, each row's runs of tiles one rectangle.
+std::vector<ClipRect> Damage() {
+  constexpr int kTilesX = 25, kTilesY = 19;
+  bool tiles[kTilesY][kTilesX] = {};
+  auto block = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) tiles[y][x] = true;
+  };
+  block(0, 0, 25, 2);
+  block(2, 4, 10, 10);
+  block(14, 3, 22, 8);
+  block(3, 14, 9, 18);
+  block(16, 13, 24, 17);
+  for (int i = 0; i < 14; ++i) tiles[(i * 11) % kTilesY][(i * 7) % kTilesX] = true;
+  std::vector<ClipRect> areas;
+  for (int y = 0; y < kTilesY; ++y)
+    for (int x = 0; x < kTilesX;) {
+      if (!tiles[y][x]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < kTilesX && tiles[y][end]) ++end;
+      areas.push_back({static_cast<float>(x * 32), static_cast<float>(y * 32), static_cast<float>(std::min(800, end * 32)),
+                       static_cast<float>(std::min(600, (y + 1) * 32))});
+      x = end;
+    }
+  return areas;
+}
+
+void BM_LevelLikeWhole(benchmark::State& state) {
+  NullPresenter presenter;
+  platform::soft::SoftDevice device(presenter);
+  device.Open();
+  const Frames scene = LevelLike();
+  Replay replay(device, scene);
+  for (auto _ : state) {
+    replay.Draw(0);
+    device.EndFrame();
+  }
+  state.counters["frames_per_cpu_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_LevelLikeDamaged(benchmark::State& state) {
+  NullPresenter presenter;
+  platform::soft::SoftDevice device(presenter);
+  device.Open();
+  const Frames scene = LevelLike();
+  Replay replay(device, scene);
+  const std::vector<ClipRect> areas = Damage();
+  double covered = 0;
+  for (const ClipRect& a : areas) covered += (a.right - a.left) * (a.bottom - a.top);
+  for (auto _ : state) {
+    replay.DrawInside(0, areas);
+    device.EndFrameWithDamage(areas);
+  }
+  state.counters["frames_per_cpu_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["damaged_share"] = covered / (800.0 * 600.0);
+}
+
+
+// The game on the headless device, level 2-1 seed 5: the start tip clicked away, then a
+// stone placed every 120 ticks; the frames of the given ticks are kept.
+class RealGame {
+ public:
+  static RealGame& Get() {
+    static RealGame* game = new RealGame();
+    return *game;
+  }
+  const std::string& Problem() const { return problem_; }
+  // Frames of ticks from..to - 1 (ticks run in order: later calls ask for later ticks).
+  Frames Record(int from, int to) {
+    Frames out;
+    while (problem_.empty() && GetTicks() < to) {
+      if (!Pass()) problem_ = "the game stopped";
+      if (GetTicks() <= from) continue;
+      const platform::headless::RecordingDevice& recorder = platform::headless::Recorder();
+      out.frames.push_back(recorder.Frame());
+      for (const RecordedDraw& op : out.frames.back())
+        if (op.texture && !out.textures.count(op.texture))
+          if (const RecordedTexture* t = recorder.Texture(op.texture)) out.textures[op.texture] = *t;
+    }
+    return out;
+  }
+
+ private:
+  RealGame() {
+    const char* env = std::getenv("VELLOMIR_DATA");
+    const std::string data = env && *env ? env : VM_BUILD_DATA_DIR;
+    if (!platform::fs::ChangeDirectory(data)) {
+      problem_ = "the game data is missing: " + data;
+      return;
+    }
+    platform::UseBackend(platform::Backend::Headless);
+    user_ = (std::filesystem::temp_directory_path() / "vm_bench_soft_frames").string();
+    std::filesystem::remove_all(user_);
+    app::Options o;
+    o.level = std::pair{2, 1};
+    o.seed = 5;
+    o.noSound = true;
+    o.userDir = user_;
+    std::string script;
+    for (int t = 560; t <= 740; t += 60) script += std::to_string(t) + " click 400 365\n";
+    for (int t = 800, col = 0; t < 100000; t += 120, col = (col + 3) % 15) {
+      const int x = 18 + 42 * col, y = 97 + 43 * 3;
+      script += std::to_string(t) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+      script += std::to_string(t + 10) + " click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+    std::string error;
+    if (!script_.Parse(script, error)) {
+      problem_ = "the move script: " + error;
+      return;
+    }
+    app::RegisterGameProcess(o);
+    app::SetFramePacing(false);
+    app::SetAfterTickHook([this](int32_t tick, bool) {
+      std::string ignored;
+      script_.RunDue(tick, ignored);
+    });
+    if (!RunPhaseList(PhaseListId::PreWindow)) {
+      problem_ = "the start-up before the window failed";
+      return;
+    }
+    const ProcessDescription& d = Description();
+    platform::WindowParams params;
+    params.className = d.className;
+    params.caption = d.caption;
+    params.width = d.width;
+    params.height = d.height;
+    if (!platform::MainWindow().Create(params)) {
+      problem_ = "the window could not be made";
+      return;
+    }
+    if (!RunPhaseList(PhaseListId::PostWindow)) problem_ = "the start-up after the window failed";
+  }
+
+  bool Pass() {
+    platform::Window& window = platform::MainWindow();
+    platform::WindowMessage m;
+    while (window.HasMessage() && window.TakeMessage(m)) {
+      if (m.msg == platform::WM_QUIT) return false;
+      WindowProcedure(m);
+    }
+    const uint32_t now = platform::SystemClock().Milliseconds();
+    Framework().lastTickTime = now - 13 == 0 ? 1 : now - 13;
+    return app::FrameStep() != 0;
+  }
+
+  std::string problem_;
+  std::string user_;
+  app::HeadlessScript script_;
+};
+
+// Real frames: recorded once (ticks 900..1259 of play), replayed from memory.
+const Frames& RealFrames() {
+  static const Frames frames = RealGame::Get().Record(900, 1260);
+  return frames;
+}
+
+void BM_RealFrameWhole(benchmark::State& state) {
+  const Frames& scene = RealFrames();
+  if (scene.frames.empty()) {
+    state.SkipWithError(RealGame::Get().Problem().c_str());
+    return;
+  }
+  NullPresenter presenter;
+  platform::soft::SoftDevice device(presenter);
+  device.Open();
+  Replay replay(device, scene);
+  size_t i = 0;
+  for (auto _ : state) {
+    replay.Draw(i);
+    device.EndFrame();
+    i = (i + 1) % scene.frames.size();
+  }
+  state.counters["frames_per_cpu_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The frames in order through the frame skipper: equal frames dropped, the others redrawn
+// inside what changed, as on screen.
+void BM_RealFramesAsOnScreen(benchmark::State& state) {
+  const Frames& scene = RealFrames();
+  if (scene.frames.empty()) {
+    state.SkipWithError(RealGame::Get().Problem().c_str());
+    return;
+  }
+  NullPresenter presenter;
+  platform::soft::SoftDevice device(presenter);
+  device.Open();
+  platform::FrameSkipDevice skip(device);
+  Replay replay(skip, scene);
+  size_t i = 0;
+  const int partialBefore = skip.PartialFrames(), skippedBefore = skip.SkippedFrames();
+  for (auto _ : state) {
+    replay.Draw(i);
+    skip.EndFrame();
+    i = (i + 1) % scene.frames.size();
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["frames_per_cpu_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["partial_share"] = (skip.PartialFrames() - partialBefore) / frames;
+  state.counters["skipped_share"] = (skip.SkippedFrames() - skippedBefore) / frames;
+}
+
+}  // namespace
+
+BENCHMARK(BM_LevelLikeWhole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LevelLikeDamaged)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RealFrameWhole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_RealFramesAsOnScreen)->Unit(benchmark::kMillisecond)->Iterations(360);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
