@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@
 #include "framework/Process.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameSkipDevice.h"
+#include "platform/Image.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "platform/headless/RecordingDevice.h"
@@ -349,6 +351,30 @@ const Frames& RealFrames() {
   return frames;
 }
 
+// With VM_SOFT_FRAME_PNG=FOLDER: the first real frame as the device draws it and as the
+// reference rasteriser does, to look at (soft.png, reference.png).
+void WriteFirstFrame(platform::soft::SoftDevice& device, Replay& replay, const Frames& scene, const std::string& folder) {
+  replay.Draw(0);
+  device.EndFrame();
+  std::vector<uint32_t> pixels;
+  device.ReadPixels(pixels);
+  platform::WritePng(folder + "/soft.png", 800, 600, pixels.data());
+  std::vector<uint32_t> reference;
+  platform::headless::RasteriseFrame(scene.frames[0], scene.textures, reference);
+  platform::WritePng(folder + "/reference.png", 800, 600, reference.data());
+  int worst = 0, beyond = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    int d = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      d = std::max(d, std::abs(static_cast<int>((pixels[i] >> shift) & 0xFF) - static_cast<int>((reference[i] >> shift) & 0xFF)));
+    worst = std::max(worst, d);
+    if (d > 2 && beyond++ < 5)
+      std::fprintf(stderr, "  %zu,%zu: %08X, reference %08X\n", i % 800, i / 800, pixels[i], reference[i]);
+  }
+  std::fprintf(stderr, "first real frame: largest channel difference from the reference %d, pixels beyond 2: %d\n",
+               worst, beyond);
+}
+
 void BM_RealFrameWhole(benchmark::State& state) {
   const Frames& scene = RealFrames();
   if (scene.frames.empty()) {
@@ -359,6 +385,11 @@ void BM_RealFrameWhole(benchmark::State& state) {
   platform::soft::SoftDevice device(presenter);
   device.Open();
   Replay replay(device, scene);
+  static bool written = false;
+  if (const char* folder = std::getenv("VM_SOFT_FRAME_PNG"); folder && !written) {
+    WriteFirstFrame(device, replay, scene, folder);
+    written = true;
+  }
   size_t i = 0;
   for (auto _ : state) {
     replay.Draw(i);
