@@ -7,6 +7,8 @@
 
 #include "SoftScene.h"
 #include "platform/FrameSkipDevice.h"
+#include "platform/soft/SoftRows.h"
+#include "platform/soft/SoftShade.h"
 
 namespace softtest {
 namespace {
@@ -207,6 +209,39 @@ TEST(SoftDevice, PartialFramesThroughTheFrameSkipperEqualFullFrames) {
   EXPECT_GT(skip.PartialFrames(), 20);
   EXPECT_EQ(skip.VerifiedFrames(), skip.PartialFrames());
   EXPECT_EQ(skip.DifferingFrames(), 0);
+}
+
+}  // namespace
+}  // namespace softtest
+
+namespace softtest {
+namespace {
+
+TEST(SoftDevice, QuickRowKernelsGiveWhatThePixelRuleGives) {
+  // Every texel alpha against a spread of texel and destination values.
+  std::vector<uint32_t> texels, row;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t v = 0; v < 256; v += 15)
+      for (uint32_t d = 0; d < 256; d += 17) {
+        texels.push_back((a << 24) | (v << 16) | ((255 - v) << 8) | (v / 2));
+        row.push_back(0xFF000000u | (d << 16) | (((d * 7) & 0xFF) << 8) | (255 - d));
+      }
+  const uint32_t white[4] = {platform::soft::kOne, platform::soft::kOne, platform::soft::kOne, platform::soft::kOne};
+  for (int blend : {0, 2}) {
+    std::vector<uint32_t> quick = row, rule = row;
+    if (blend == 2) {
+      platform::soft::BlendRowOver(quick.data(), texels.data(), static_cast<int>(quick.size()));
+    } else {
+      platform::soft::BlendRowAdd(quick.data(), texels.data(), static_cast<int>(quick.size()));
+    }
+    for (size_t i = 0; i < rule.size(); ++i) {
+      const uint32_t p = texels[i];
+      const uint32_t t[4] = {((p >> 16) & 0xFF) * 256, ((p >> 8) & 0xFF) * 256, (p & 0xFF) * 256, (p >> 24) * 256};
+      platform::soft::BlendPixel(rule[i], t, white, blend);
+    }
+    for (size_t i = 0; i < rule.size(); ++i)
+      ASSERT_EQ(quick[i], rule[i]) << "blend " << blend << ", texel " << std::hex << texels[i] << " over " << row[i];
+  }
 }
 
 }  // namespace

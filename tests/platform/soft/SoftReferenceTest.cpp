@@ -2,7 +2,7 @@
 // thousands of random quads and triangles. Every channel of every pixel is within 2 of the
 // reference: one draw on its own differs by at most 1 (before rounding, the device's integer
 // result is within about 0.15 of the exact value), and a difference already in the frame is
-// carried on by later draws at most unchanged (the random scenes stack up to 20 draws).
+// carried on by later draws at most unchanged (the random scenes stack up to 25 draws).
 // Pixels whose centre lies within 1/128 pixel of an edge are left out: the device snaps
 // corners to 1/256 pixel, as GL does, and the reference does not.
 #include <gtest/gtest.h>
@@ -223,7 +223,7 @@ void AddRandomDraw(Scene& scene, std::mt19937& random) {
     scene.Triangles(t, texture, blend);
     return;
   } else if (kind == 6) {
-    v = Turned(real(-200, 1000), real(-200, 800), real(100, 700), real(100, 700), real(-4, 4), uniform, false);
+    v = Turned(real(-200, 1000), real(-200, 800), real(100, 400), real(100, 400), real(-4, 4), uniform, false);
   } else {
     const float x = real(-3, 10), y = real(-3, 10);
     v = Rect(x, y, x + real(-3, 60), y + real(-3, 60), uniform);
@@ -238,11 +238,11 @@ void AddRandomDraw(Scene& scene, std::mt19937& random) {
 TEST(SoftDeviceReference, RandomQuadsAndTrianglesDrawLikeTheReference) {
   std::mt19937 random(20261220);
   int worst = 0;
-  for (int round = 0; round < 150; ++round) {
+  for (int round = 0; round < 120; ++round) {
     Scene scene;
     scene.textures = Textures();
     Background(scene);
-    for (int i = 0; i < 20; ++i) AddRandomDraw(scene, random);
+    for (int i = 0; i < 25; ++i) AddRandomDraw(scene, random);
     KeepingPresenter presenter;
     platform::soft::SoftDevice device(presenter);
     ASSERT_EQ(device.Open(), platform::DeviceError::None);
