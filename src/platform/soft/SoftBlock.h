@@ -72,6 +72,29 @@ inline void BlendBlock(int blend, uint32_t* row, const Block& t, const Block& c,
   }
 }
 
+// The four texels around each of eight sampling points and the weights (0..4096) of the
+// right and lower ones.
+struct Taps {
+  uint32_t p00[kBlock], p10[kBlock], p01[kBlock], p11[kBlock], wx[kBlock], wy[kBlock];
+};
+
+inline uint32_t Lerp2(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy,
+                      int shift) {
+  const uint32_t upper = (((p00 >> shift) & 0xFFu) * (4096 - wx) + ((p10 >> shift) & 0xFFu) * wx + 8) >> 4;
+  const uint32_t lower = (((p01 >> shift) & 0xFFu) * (4096 - wx) + ((p11 >> shift) & 0xFFu) * wx + 8) >> 4;
+  return (upper * (4096 - wy) + lower * wy + 2048) >> 12;
+}
+
+// Bilinear samples of the taps, channels in 8.8 (each weight within 1/8192 of the exact one).
+inline void Bilinear(const Taps& q, Block& out) {
+  for (int k = 0; k < kBlock; ++k) {
+    out.r[k] = Lerp2(q.p00[k], q.p10[k], q.p01[k], q.p11[k], q.wx[k], q.wy[k], 16);
+    out.g[k] = Lerp2(q.p00[k], q.p10[k], q.p01[k], q.p11[k], q.wx[k], q.wy[k], 8);
+    out.b[k] = Lerp2(q.p00[k], q.p10[k], q.p01[k], q.p11[k], q.wx[k], q.wy[k], 0);
+    out.a[k] = Lerp2(q.p00[k], q.p10[k], q.p01[k], q.p11[k], q.wx[k], q.wy[k], 24);
+  }
+}
+
 // All eight pixels of one colour (channels r, g, b, a in 8.8).
 inline void FillColour(Block& c, const uint32_t colour[4]) {
   for (int k = 0; k < kBlock; ++k) {

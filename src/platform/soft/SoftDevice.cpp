@@ -47,6 +47,7 @@ void SoftDevice::Close() {
   frame_.clear();
   frame_.shrink_to_fit();
   clip_ = kWholeFrame;
+  clearPending_ = false;
   open_ = false;
 }
 
@@ -83,8 +84,17 @@ void SoftDevice::DestroyTexture(TextureHandle texture) { textures_.erase(texture
 
 bool SoftDevice::Clear(uint32_t argb) {
   if (!open_) return false;
-  FillBox(frame_.data(), clip_, argb);
+  FlushClear();
+  clearPending_ = true;
+  clearColour_ = argb;
+  clearBox_ = clip_;
   return true;
+}
+
+void SoftDevice::FlushClear() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  FillBox(frame_.data(), clearBox_, clearColour_);
 }
 
 bool SoftDevice::BeginFrame() { return open_; }
@@ -104,10 +114,13 @@ bool SoftDevice::TargetFor(TextureHandle texture, int blend, DrawTarget& target)
 void SoftDevice::DrawQuads(const DrawVertex* vertices, int quadCount, TextureHandle texture, int blend) {
   DrawTarget target;
   if (!open_ || !vertices || quadCount <= 0 || clip_.Empty() || !TargetFor(texture, blend, target)) return;
+  if (clearPending_ && CoversOpaquely(target, vertices, clearBox_)) clearPending_ = false;
+  FlushClear();
   for (int q = 0; q < quadCount; ++q) DrawQuad(target, vertices + static_cast<size_t>(q) * 4);
 }
 
 void SoftDevice::Present(const std::vector<ClipRect>& areas) {
+  FlushClear();
   static const std::vector<ClipRect> kWhole;
   const bool whole = areas.empty() || wholeNext_;
   counters_.pixels += presenter_.Present(frame_.data(), whole ? kWhole : areas);
@@ -127,6 +140,7 @@ void SoftDevice::EndFrameWithDamage(const std::vector<ClipRect>& areas) {
 
 bool SoftDevice::ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) {
   if (!open_) return false;
+  FlushClear();
   const PixelBox clip = clip_;
   clip_ = kWholeFrame;
   FillBox(frame_.data(), clip_, 0xFF000000u);
@@ -174,6 +188,7 @@ void SoftDevice::DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, Textu
   const Mesh& m = it->second;
   if (static_cast<size_t>(firstIndex) + static_cast<size_t>(indexCount) > m.indices.size()) return;
   if (!TargetFor(texture, blend, target)) return;
+  FlushClear();
   const size_t end = static_cast<size_t>(firstIndex) + static_cast<size_t>(indexCount) / 3 * 3;
   for (size_t i = static_cast<size_t>(firstIndex); i < end; i += 3) {
     const uint16_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
@@ -187,11 +202,13 @@ void SoftDevice::DestroyMesh(MeshHandle mesh) { meshes_.erase(mesh); }
 
 bool SoftDevice::ReadPixels(std::vector<uint32_t>& argb) {
   if (!open_) return false;
+  FlushClear();
   argb = frame_;
   return true;
 }
 
 void SoftDevice::SetClip(const ClipRect* rect) {
+  FlushClear();
   if (!rect) {
     clip_ = kWholeFrame;
     return;

@@ -53,6 +53,8 @@ class SoftDevice : public RenderDevice {
   // The target of a draw with this texture; false when the texture is unknown.
   bool TargetFor(TextureHandle texture, int blend, DrawTarget& target);
   void Present(const std::vector<ClipRect>& areas);
+  // Fills the clear held back, if any.
+  void FlushClear();
 
   FramePresenter& presenter_;
   bool open_ = false;
@@ -62,6 +64,11 @@ class SoftDevice : public RenderDevice {
   std::map<MeshHandle, Mesh> meshes_;
   uint32_t nextHandle_ = 1;
   PresentCounters counters_;
+  // A clear is held back until something needs the pixels: an opaque quad covering all of
+  // it (the background) makes it unneeded.
+  bool clearPending_ = false;
+  uint32_t clearColour_ = 0;
+  PixelBox clearBox_;
   bool wholeNext_ = true;  // the presenter's picture may not be the last frame (a new one, a picture)
 };
 

@@ -75,6 +75,28 @@ void FillUntextured(const DrawTarget& t, const PixelBox& box, uint32_t colour) {
     ApplyTables(t.frame + static_cast<size_t>(y) * kLogicalWidth + box.x0, box.x1 - box.x0, tables);
 }
 
+// Texels (bytes) of a run with a vertex colour other than white, or a blend other than the
+// row kernels'.
+void BlendTexelsTinted(uint32_t* row, const uint32_t* texels, int count, uint32_t colour, int blend) {
+  const uint32_t c88[4] = {Byte(colour, 16) * 256, Byte(colour, 8) * 256, Byte(colour, 0) * 256,
+                           Byte(colour, 24) * 256};
+  Block c, s;
+  FillColour(c, c88);
+  for (int x = 0; x < count; x += kBlock) {
+    const int n = count - x < kBlock ? count - x : kBlock;
+    uint32_t seen = 0;
+    for (int k = 0; k < n; ++k) {
+      const uint32_t p = texels[x + k];
+      seen |= p;
+      s.r[k] = Byte(p, 16) * 256;
+      s.g[k] = Byte(p, 8) * 256;
+      s.b[k] = Byte(p, 0) * 256;
+      s.a[k] = Byte(p, 24) * 256;
+    }
+    if ((seen >> 24) != 0) BlendBlock(blend, row + x, s, c, n);
+  }
+}
+
 // Texel (tx, ty) falls on pixel (tx - ox, ty - oy).
 void DrawOneToOne(const DrawTarget& t, PixelBox box, int ox, int oy, uint32_t colour) {
   const SoftTexture& tex = *t.texture;
@@ -96,13 +118,7 @@ void DrawOneToOne(const DrawTarget& t, PixelBox box, int ox, int oy, uint32_t co
     } else if (white && t.blend == 0) {
       BlendRowAdd(row, texels, count);
     } else {
-      const uint32_t c[4] = {Byte(colour, 16) * 256, Byte(colour, 8) * 256, Byte(colour, 0) * 256,
-                             Byte(colour, 24) * 256};
-      for (int x = 0; x < count; ++x) {
-        const uint32_t p = texels[x];
-        const uint32_t s[4] = {Byte(p, 16) * 256, Byte(p, 8) * 256, Byte(p, 0) * 256, Byte(p, 24) * 256};
-        BlendPixel(row[x], s, c, t.blend);
-      }
+      BlendTexelsTinted(row, texels, count, colour, t.blend);
     }
   }
 }
@@ -153,25 +169,21 @@ void DrawScaled(const DrawTarget& t, const PixelBox& box, const DrawVertex* v) {
     const uint32_t* top = &tex.pixels[static_cast<size_t>(ry.first) * static_cast<size_t>(tex.width)];
     const uint32_t* bottom = &tex.pixels[static_cast<size_t>(ry.second) * static_cast<size_t>(tex.width)];
     uint32_t* row = t.frame + static_cast<size_t>(y) * kLogicalWidth;
-    const uint32_t wy = ry.weight;
+    Taps q{};
+    for (int k = 0; k < kBlock; ++k) q.wy[k] = ry.weight;
     for (int x = box.x0; x < box.x1; x += kBlock) {
       const int count = box.x1 - x < kBlock ? box.x1 - x : kBlock;
       uint32_t seen = 0;
       for (int k = 0; k < count; ++k) {
         const Tap& rx = columns[x + k - box.x0];
-        const uint32_t p00 = top[rx.first], p10 = top[rx.second], p01 = bottom[rx.first], p11 = bottom[rx.second];
-        seen |= p00 | p10 | p01 | p11;
-        const uint32_t wx = rx.weight;
-        auto lerp = [&](int shift) {
-          const uint32_t upper = (((p00 >> shift) & 0xFFu) * (4096 - wx) + ((p10 >> shift) & 0xFFu) * wx + 8) >> 4;
-          const uint32_t lower = (((p01 >> shift) & 0xFFu) * (4096 - wx) + ((p11 >> shift) & 0xFFu) * wx + 8) >> 4;
-          return (upper * (4096 - wy) + lower * wy + 2048) >> 12;
-        };
-        s.r[k] = lerp(16);
-        s.g[k] = lerp(8);
-        s.b[k] = lerp(0);
-        s.a[k] = lerp(24);
+        q.p00[k] = top[rx.first];
+        q.p10[k] = top[rx.second];
+        q.p01[k] = bottom[rx.first];
+        q.p11[k] = bottom[rx.second];
+        q.wx[k] = rx.weight;
+        seen |= q.p00[k] | q.p10[k] | q.p01[k] | q.p11[k];
       }
+      Bilinear(q, s);
       // Only transparent texels under these pixels: nothing to draw.
       if ((seen >> 24) != 0) BlendBlock(t.blend, row + x, s, c, count);
     }
@@ -179,6 +191,15 @@ void DrawScaled(const DrawTarget& t, const PixelBox& box, const DrawVertex* v) {
 }
 
 }  // namespace
+
+bool CoversOpaquely(const DrawTarget& target, const DrawVertex* v, const PixelBox& box) {
+  if (!(target.blend & 2) || (v[0].colour >> 24) != 0xFFu || !Quick(v)) return false;
+  if (target.texture && !target.texture->opaque) return false;
+  PixelBox covered;
+  CoveredRange(v[0].x, v[1].x, target.clip.x0, target.clip.x1, covered.x0, covered.x1);
+  CoveredRange(v[0].y, v[3].y, target.clip.y0, target.clip.y1, covered.y0, covered.y1);
+  return covered.x0 <= box.x0 && covered.x1 >= box.x1 && covered.y0 <= box.y0 && covered.y1 >= box.y1;
+}
 
 void DrawQuad(const DrawTarget& target, const DrawVertex* v) {
   if (target.clip.Empty()) return;

@@ -31,6 +31,9 @@ void DrawTriangle(const DrawTarget& target, const DrawVertex& a, const DrawVerte
 // One quad of corners TL, TR, BR, BL: the triangles 0,1,2 and 2,3,0, or a quicker way that
 // gives the same pixels.
 void DrawQuad(const DrawTarget& target, const DrawVertex* corners);
+// Whether the quad covers every pixel of the box (within the target's clip) with a result
+// that does not depend on what was there: opaque, alpha-blended, axis-aligned.
+bool CoversOpaquely(const DrawTarget& target, const DrawVertex* corners, const PixelBox& box);
 // Fills the box with one colour (made opaque).
 void FillBox(uint32_t* frame, const PixelBox& box, uint32_t argb);
 

@@ -31,17 +31,41 @@ inline uint32_t Add(uint32_t d, uint32_t s) {
 
 }  // namespace
 
+// Alpha bytes of a block of texels all 0, and all 255.
+inline void AlphaOfBlock(const uint32_t* texels, bool& none, bool& all) {
+  uint32_t any = 0, every = 0xFF000000u;
+  for (int k = 0; k < kBlock; ++k) {
+    any |= texels[k];
+    every &= texels[k];
+  }
+  none = (any >> 24) == 0;
+  all = (every >> 24) == 0xFFu;
+}
+
 void BlendRowOver(uint32_t* __restrict row, const uint32_t* __restrict texels, int count) {
   int i = 0;
-  for (; i + kBlock <= count; i += kBlock)
+  for (; i + kBlock <= count; i += kBlock) {
+    // Sprites are mostly fully transparent or fully opaque: skipped or copied a block at a time.
+    bool none = false, all = false;
+    AlphaOfBlock(texels + i, none, all);
+    if (none) continue;
+    if (all) {
+      for (int k = 0; k < kBlock; ++k) row[i + k] = texels[i + k];
+      continue;
+    }
     for (int k = 0; k < kBlock; ++k) row[i + k] = Over(row[i + k], texels[i + k]);
+  }
   for (; i < count; ++i) row[i] = Over(row[i], texels[i]);
 }
 
 void BlendRowAdd(uint32_t* __restrict row, const uint32_t* __restrict texels, int count) {
   int i = 0;
-  for (; i + kBlock <= count; i += kBlock)
+  for (; i + kBlock <= count; i += kBlock) {
+    bool none = false, all = false;
+    AlphaOfBlock(texels + i, none, all);
+    if (none) continue;
     for (int k = 0; k < kBlock; ++k) row[i + k] = Add(row[i + k], texels[i + k]);
+  }
   for (; i < count; ++i) row[i] = Add(row[i], texels[i]);
 }
 

@@ -85,24 +85,18 @@ namespace {
 
 inline int ClampIndex(int i, int size) { return i < 0 ? 0 : (i >= size ? size - 1 : i); }
 
-// Bilinear sample at 32.32 texel coordinates into lane k of the block.
-inline void SampleInto(const SoftTexture& t, int64_t u, int64_t v, Block& out, int k) {
+// The taps of a bilinear sample at 32.32 texel coordinates, in lane k.
+inline void TapInto(const SoftTexture& t, int64_t u, int64_t v, Taps& q, int k) {
   const int ix = static_cast<int>(u >> 32), iy = static_cast<int>(v >> 32);
-  const uint32_t wx = ((static_cast<uint32_t>(u >> 19) & 0x1FFFu) + 1u) >> 1;
-  const uint32_t wy = ((static_cast<uint32_t>(v >> 19) & 0x1FFFu) + 1u) >> 1;
+  q.wx[k] = ((static_cast<uint32_t>(u >> 19) & 0x1FFFu) + 1u) >> 1;
+  q.wy[k] = ((static_cast<uint32_t>(v >> 19) & 0x1FFFu) + 1u) >> 1;
   const int x0 = ClampIndex(ix, t.width), x1 = ClampIndex(ix + 1, t.width);
   const uint32_t* top = &t.pixels[static_cast<size_t>(ClampIndex(iy, t.height)) * static_cast<size_t>(t.width)];
   const uint32_t* bottom = &t.pixels[static_cast<size_t>(ClampIndex(iy + 1, t.height)) * static_cast<size_t>(t.width)];
-  const uint32_t p00 = top[x0], p10 = top[x1], p01 = bottom[x0], p11 = bottom[x1];
-  auto lerp = [&](int shift) {
-    const uint32_t upper = (((p00 >> shift) & 0xFFu) * (4096 - wx) + ((p10 >> shift) & 0xFFu) * wx + 8) >> 4;
-    const uint32_t lower = (((p01 >> shift) & 0xFFu) * (4096 - wx) + ((p11 >> shift) & 0xFFu) * wx + 8) >> 4;
-    return (upper * (4096 - wy) + lower * wy + 2048) >> 12;
-  };
-  out.r[k] = lerp(16);
-  out.g[k] = lerp(8);
-  out.b[k] = lerp(0);
-  out.a[k] = lerp(24);
+  q.p00[k] = top[x0];
+  q.p10[k] = top[x1];
+  q.p01[k] = bottom[x0];
+  q.p11[k] = bottom[x1];
 }
 
 inline uint32_t Clamp88(int64_t value) {
@@ -114,6 +108,7 @@ inline uint32_t Clamp88(int64_t value) {
 void ShadeSpan(const Shading& s, int py, int x0, int x1) {
   uint32_t* row = s.frame + static_cast<size_t>(py) * kLogicalWidth;
   Block t, c;
+  Taps q{};
   const uint32_t white[4] = {kOne, kOne, kOne, kOne};
   FillColour(t, white);
   FillColour(c, s.uniform88);
@@ -133,7 +128,7 @@ void ShadeSpan(const Shading& s, int py, int x0, int x1) {
     for (int k = 0; k < count; ++k) {
       if (s.fixed) {
         if (s.texture) {
-          SampleInto(*s.texture, u, v, t, k);
+          TapInto(*s.texture, u, v, q, k);
           u += s.uDx;
           v += s.vDx;
         }
@@ -150,7 +145,7 @@ void ShadeSpan(const Shading& s, int py, int x0, int x1) {
       if (s.texture) {
         const double fu = ClampTo(s.u.At(px + k, py), -1.0, s.texture->width);
         const double fv = ClampTo(s.v.At(px + k, py), -1.0, s.texture->height);
-        SampleInto(*s.texture, ToFixed(fu, kFix32), ToFixed(fv, kFix32), t, k);
+        TapInto(*s.texture, ToFixed(fu, kFix32), ToFixed(fv, kFix32), q, k);
       }
       if (!s.uniformColour) {
         uint32_t* lanes[4] = {c.r, c.g, c.b, c.a};
@@ -158,6 +153,7 @@ void ShadeSpan(const Shading& s, int py, int x0, int x1) {
           lanes[i][k] = static_cast<uint32_t>(std::lround(ClampTo(s.colour[i].At(px + k, py), 0.0, 255.0) * 256.0));
       }
     }
+    if (s.texture) Bilinear(q, t);
     BlendBlock(s.blend, row + px, t, c, count);
   }
 }
