@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/Actor.h"
+#include "scene/Pictures.h"
 
 class Button;
 class SlideShow;
@@ -49,6 +50,9 @@ class TitleScreenv2 : public Actor {
   void RemoveBar();
   void Finish();
 
+  // Freed with the title: its background slide show, killed by the destructor, is deleted in
+  // the same sweep, before anything is drawn again.
+  HeldPicture backgroundHold_{"_title"};
   SlideShow* background_ = nullptr;
   SlideShow* loadingLine_ = nullptr;
   std::array<SlideShow*, kBarPieces> bar_{};

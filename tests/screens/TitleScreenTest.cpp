@@ -6,6 +6,8 @@
 
 #include "anim/SlideShow.h"
 #include "framework/HitRegions.h"
+#include "render/CTextureBank.h"
+#include "scene/PckResource.h"
 #include "scene/Pictures.h"
 #include "screens/HudFixture.h"
 #include "screens/TitleScreenv2.h"
@@ -28,6 +30,7 @@ class TitleScreenTest : public hudtest::HudTest {
       g_stepTicks.push_back(Framework().tickCount);
     });
     Picture("title//letter_13", 360, 60);
+    Picture("_title", 8, 8);
     listener = new hudtest::Listener();
     title = new TitleScreenv2();
     title->SetParent(listener, 3);
@@ -94,11 +97,14 @@ TEST_F(TitleScreenTest, KeysAndClicksFinishOnlyOnceTheContinueButtonWaits) {
   EXPECT_EQ(title->CurrentPhase(), TitleScreenv2::kFinishing);
   EXPECT_EQ(title->ContinueButton(), nullptr);
   EXPECT_EQ(title->Background()->sprite.Binding().handle != 0, true);
-  // The title fades out for 80 ticks and then goes by itself.
+  // The title fades out for 80 ticks and then goes by itself, and its background with it.
+  const std::string background = title->Background()->sprite.GetPicture()->TextureName();
   Tick(79);
   EXPECT_FALSE(title->IsDead());
+  EXPECT_NE(TextureBank().FindTexture(background), nullptr);
   Tick(3);
   EXPECT_EQ(LiveActors(), 1) << "only the listener is left";
+  EXPECT_EQ(TextureBank().FindTexture(background), nullptr);
 }
 
 TEST_F(TitleScreenTest, TheContinueButtonFinishesTheTitle) {
