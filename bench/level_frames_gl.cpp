@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BuildPaths.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
 #include "app/Options.h"

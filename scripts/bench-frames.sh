@@ -23,17 +23,8 @@ bench="$build/bench/bench_level_frames_gl"
 [ -x "$bench" ] || { echo "bench-frames: $bench is not built" >&2; exit 77; }
 command -v xvfb-run >/dev/null || { echo "bench-frames: xvfb-run is missing" >&2; exit 77; }
 
-count_cores() {
-  local n=0 part
-  IFS=, read -ra parts <<<"$1"
-  for part in "${parts[@]}"; do
-    if [[ $part == *-* ]]; then n=$((n + ${part#*-} - ${part%-*} + 1)); else n=$((n + 1)); fi
-  done
-  echo $n
-}
-export LP_NUM_THREADS=${LP_NUM_THREADS:-$(count_cores "$cores")}
-export LIBGL_ALWAYS_SOFTWARE=1
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+. "$here/scripts/software-gl.sh"
+use_software_gl "$cores"
 export VELLOMIR_DATA=${VELLOMIR_DATA:-$build/gamedata}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

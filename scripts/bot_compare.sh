@@ -14,14 +14,7 @@ jobs=${JOBS:-4}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$data/vm_levels.ini" > "$work/levels" <<'PY'
-import configparser, sys
-levels = configparser.ConfigParser(strict=False, interpolation=None)
-levels.read(sys.argv[1])
-for e in range(1, int(levels["GameGlobal"]["episodemax"]) + 1):
-    for l in range(1, int(levels[f"episode{e}"]["levelmax"]) + 1):
-        print(f"{e}-{l}")
-PY
+python3 "$(dirname "$0")/list_levels.py" "$data/vm_levels.ini" > "$work/levels"
 play() {  # the build, the folder for its results
   mkdir -p "$2"
   for s in "${seeds[@]}"; do while read -r l; do echo "$l $s"; done < "$work/levels"; done |

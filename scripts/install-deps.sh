@@ -14,7 +14,7 @@ packages=(
   libgl1-mesa-dri
 )
 if [ "$want" = test ]; then
-  packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick desktop-file-utils python3
+  packages+=(libgtest-dev googletest libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick desktop-file-utils python3 ccache lld
              appstream lintian dpkg-dev man-db file time)
 fi
 if [ "$want" = profile ]; then

@@ -32,18 +32,8 @@ for f in "$game" "$probe"; do
 done
 command -v Xvfb >/dev/null || { echo "measure: Xvfb is missing" >&2; exit 1; }
 
-# Number of cores in a taskset list such as 0,1 or 0-14.
-count_cores() {
-  local n=0 part
-  IFS=, read -ra parts <<<"$1"
-  for part in "${parts[@]}"; do
-    if [[ $part == *-* ]]; then n=$((n + ${part#*-} - ${part%-*} + 1)); else n=$((n + 1)); fi
-  done
-  echo $n
-}
-export LP_NUM_THREADS=${LP_NUM_THREADS:-$(count_cores "$cores")}
-export LIBGL_ALWAYS_SOFTWARE=1
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+. "$here/scripts/software-gl.sh"
+use_software_gl "$cores"
 
 work=$(mktemp -d)
 xpid=""

@@ -6,7 +6,9 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=$werror -DVM_TESTS=ON -DVM_BENCH=ON >/dev/null
+. scripts/fast-build.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=$werror -DVM_TESTS=ON -DVM_BENCH=ON \
+  "${build_args[@]}" >/dev/null
 cmake --build build -j "$jobs"
 cd build
 ctest --output-on-failure -j "$jobs" --timeout 600

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "framework/IniFile.h"
 #include "platform/FileSystem.h"
 

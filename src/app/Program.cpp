@@ -225,6 +225,10 @@ int RunProgram(int argc, char** argv) {
   }
   const ProcessExit result = RunEntryPoint(o.commandLine, CheckSingleInstance);
   g_instance.Release();
+  if (platform::MainWindow().DisplayLost()) {
+    std::fprintf(stderr, "vellomir: the connection to the display was lost; the game saved and stopped\n");
+    return 1;
+  }
   if (o.bot && run.userDir != o.userDir) {
     std::error_code ignored;
     std::filesystem::remove_all(run.userDir, ignored);

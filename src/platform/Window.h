@@ -42,6 +42,9 @@ class Window {
   virtual void Raise() = 0;
   virtual void SetTitle(const std::string& caption) = 0;
   virtual void ShowSystemCursor(bool show) = 0;
+  // The connection to the display broke (its server went away): the window then closes
+  // itself with one WM_CLOSE, and the program should end as unsuccessful.
+  virtual bool DisplayLost() const { return false; }
 };
 
 }  // namespace platform

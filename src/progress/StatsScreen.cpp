@@ -53,7 +53,7 @@ Button* MakeButton(Actor* parent, int32_t picture, int32_t x, int32_t y, int32_t
 }
 }  // namespace
 
-StatsScreen::StatsScreen(Game& game, int32_t layer) : game_(game), layer_(layer) {
+StatsScreen::StatsScreen(Game& game, int32_t layer) : game_(game) {
   SetOpenProgressScreen(ProgressScreenKind::kStats, this);
   const int32_t L = layer;
   plate_.SetPicture(Pic("stats_plate"), 0);

@@ -56,7 +56,6 @@ class StatsScreen : public Actor {
   void RefreshScore();
 
   Game& game_;
-  int32_t layer_ = 0;
   PckSprite plate_;
   Button* next_ = nullptr;
   Button* store_ = nullptr;

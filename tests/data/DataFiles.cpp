@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/SourcePaths.h"
+
 namespace datafiles {
 namespace {
 
@@ -36,7 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-std::string DataDir() { return VM_SOURCE_DATA_DIR; }
+std::string DataDir() { return SourceDataDir(); }
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

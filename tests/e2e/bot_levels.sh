@@ -11,24 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "bot_levels: $*" >&2; exit 1; }
 
-python3 - "$data/vm_levels.ini" > "$work/levels" <<'PY'
-import configparser, sys
-levels = configparser.ConfigParser(strict=False, interpolation=None)
-levels.read(sys.argv[1])
-for e in range(1, int(levels["GameGlobal"]["episodemax"]) + 1):
-    for l in range(1, int(levels[f"episode{e}"]["levelmax"]) + 1):
-        print(f"{e}-{l}")
-PY
+python3 "$(dirname "$0")/../../scripts/list_levels.py" "$data/vm_levels.ini" > "$work/levels"
+[ -s "$work/levels" ] || fail "no level listed in $data/vm_levels.ini"
 xargs -P 2 -I{} sh -c \
   "'$game' --bot --data '$data' --level {} --seed 7 --games 3 > '$work/level{}.jsonl' 2> '$work/level{}.err'" \
   < "$work/levels" || fail "the bot failed: $(cat "$work"/*.err)"
 cat "$work"/level*.jsonl > "$work/all.jsonl"
-python3 - "$work/all.jsonl" "$data/vm_levels.ini" <<'PY'
-import collections, configparser, json, sys
-levels = configparser.ConfigParser(strict=False, interpolation=None)
-levels.read(sys.argv[2])
-expected = [f"{e}-{l}" for e in range(1, int(levels["GameGlobal"]["episodemax"]) + 1)
-            for l in range(1, int(levels[f"episode{e}"]["levelmax"]) + 1)]
+python3 - "$work/all.jsonl" "$work/levels" <<'PY'
+import collections, json, sys
+expected = open(sys.argv[2]).read().split()
 games = collections.defaultdict(list)
 for line in open(sys.argv[1]):
     g = json.loads(line)

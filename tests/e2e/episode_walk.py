@@ -9,13 +9,13 @@ the users file must hold the coins, the bottle, the hat, the medals earned and e
 usage: episode_walk.py VELLOMIR DATA_DIR [SHOTS_DIR]
 With SHOTS_DIR the program runs in a window (under Xvfb, in real time) and writes a screenshot
 of every screen on the way there."""
-import json
 import os
-import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+import game_driver
+from game_driver import users_record
 
 GAME, DATA = sys.argv[1], sys.argv[2]
 SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
@@ -28,39 +28,23 @@ HAT, BOTTLE = 1, 0
 COLOURS = range(0, 8)
 
 
-class Driver:
+class Driver(game_driver.Driver):
     def __init__(self, user):
         self.shots = {}
         mode = ["--no-sound"] if SHOTS else ["--headless"]
-        self.proc = subprocess.Popen(
-            [GAME, *mode, "--data", DATA, "--user-dir", user, "--level", "1-1",
-             "--seed", "5", "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        super().__init__("episode_walk", [GAME, *mode, "--data", DATA, "--user-dir", user,
+                                          "--level", "1-1", "--seed", "5"],
+                         send_hook=self.shot_line)
 
-    def send(self, *lines):
-        out = []
-        for line in lines:
-            if line.startswith("# shot "):
-                if not SHOTS:
-                    continue
-                name = line[len("# shot "):]
-                self.shots[name] = self.shots.get(name, 0) + 1
-                line = f"screenshot {os.path.join(SHOTS, name)}_{self.shots[name]}.png"
-            out.append(line)
-        self.proc.stdin.write("".join(l + "\n" for l in out))
-        self.proc.stdin.flush()
-
-    def read_json(self):
-        """The text lines up to the next JSON line, and that line."""
-        text = []
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                err = self.proc.stderr.read()
-                sys.exit(f"episode_walk: the program ended ({self.proc.wait()}): {err}")
-            if line.startswith("{"):
-                return text, json.loads(line)
-            text.append(line.rstrip("\n"))
+    def shot_line(self, line):
+        """"# shot NAME" becomes a numbered screenshot, or nothing without SHOTS."""
+        if not line.startswith("# shot "):
+            return line
+        if not SHOTS:
+            return None
+        name = line[len("# shot "):]
+        self.shots[name] = self.shots.get(name, 0) + 1
+        return f"screenshot {os.path.join(SHOTS, name)}_{self.shots[name]}.png"
 
     def look(self, *before):
         """Sends the lines, then asks for the progress dump and the state."""
@@ -77,14 +61,6 @@ class Driver:
     def field(self):
         self.send("dump field")
         return self.read_json()[1]
-
-    def click(self, point):
-        self.send(f"move {point[0]} {point[1]}", "ticks 3", f"click {point[0]} {point[1]}")
-
-    def finish(self):
-        self.send("quit")
-        self.proc.stdin.close()
-        self.proc.wait(timeout=60)
 
 
 def group(cells, r, c, rows, kind):
@@ -111,18 +87,6 @@ def choose(field):
             elif kind in COLOURS and kind != gun:
                 options.append((group(cells, r, c, rows, gun) * 10 - 5 - c, (r, c)))
     return max(options)[1] if options else None
-
-
-def users_record(user):
-    record, current = {}, None
-    for line in open(os.path.join(user, "vm_users.ini")).read().splitlines():
-        m = re.match(r"\[(.*)\]", line.strip())
-        if m:
-            current = m.group(1)
-        elif "=" in line and current == "User0":
-            k, v = line.split("=", 1)
-            record[k.strip()] = v.strip()
-    return record
 
 
 def main():
@@ -245,8 +209,7 @@ def main():
               f"medals {sorted(medals_seen)}; the store sold bottle {BOTTLE} and the hat, worn in "
               f"play; map and magpie seen; the users file holds {coins} coins and episode 2")
     finally:
-        if d.proc.poll() is None:
-            d.proc.kill()
+        d.kill_if_running()
         shutil.rmtree(work, ignore_errors=True)
 
 

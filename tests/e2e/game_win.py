@@ -15,6 +15,9 @@ import subprocess
 import sys
 import tempfile
 
+import game_driver
+from game_driver import users_record
+
 GAME, DATA = sys.argv[1], sys.argv[2]
 SHOTS = sys.argv[3] if len(sys.argv) > 3 else None
 STATS_NEXT = (564, 509)
@@ -32,40 +35,10 @@ def last_level():
     return episode, int(levels[f"episode{episode}"]["levelmax"])
 
 
-def users_record(user):
-    record = {}
-    section = None
-    with open(os.path.join(user, "vm_users.ini"), encoding="latin-1") as f:
-        for line in f:
-            line = line.strip()
-            if line.startswith("["):
-                section = line
-            elif "=" in line and section == "[User0]":
-                key, _, value = line.partition("=")
-                record[key] = value
-    return record
-
-
-class Driver:
+class Driver(game_driver.Driver):
     def __init__(self, user):
-        self.proc = subprocess.Popen(
-            [GAME, "--headless", "--data", DATA, "--user-dir", user, "--continue",
-             "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-
-    def send(self, *lines):
-        self.proc.stdin.write("".join(l + "\n" for l in lines))
-        self.proc.stdin.flush()
-
-    def read_json(self):
-        text = []
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                fail(f"the program ended ({self.proc.wait()}): {self.proc.stderr.read()}")
-            if line.startswith("{"):
-                return text, json.loads(line)
-            text.append(line.rstrip("\n"))
+        super().__init__("game_win", [GAME, "--headless", "--data", DATA, "--user-dir", user,
+                                      "--continue"])
 
     def look(self, *before):
         """The state, and the end screen's picture and state when one is up."""
@@ -79,9 +52,6 @@ class Driver:
         if SHOTS:
             self.send(f"screenshot {os.path.join(SHOTS, name)}.png")
 
-    def click(self, point):
-        self.send(f"move {point[0]} {point[1]}", "ticks 3", f"click {point[0]} {point[1]}")
-
     def until(self, what, test, limit=3000):
         for _ in range(limit // 10):
             state, end, stats = self.look("ticks 10")
@@ -90,9 +60,7 @@ class Driver:
         fail(f"no {what}: {state} {end} {stats}")
 
     def finish(self):
-        self.send("quit")
-        self.proc.stdin.close()
-        if self.proc.wait(timeout=60) != 0:
+        if super().finish() != 0:
             fail(f"the program failed: {self.proc.stderr.read()}")
 
 

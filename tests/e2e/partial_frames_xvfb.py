@@ -8,11 +8,12 @@ in the window through the interactive script until a stone reaches the end, so t
 life-lost slide is drawn and checked too.
 
 usage: partial_frames_xvfb.py VELLOMIR DATA_DIR"""
-import json
 import os
 import subprocess
 import sys
 import tempfile
+
+import game_driver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME, DATA = sys.argv[1], sys.argv[2]
@@ -120,22 +121,11 @@ def lose_move(field, gun):
 def run_life_lost(work):
     """Places stones where nothing bursts until a life is lost, then watches the slide."""
     env = dict(os.environ, VM_VERIFY_PARTIAL_FRAMES="1", LIBGL_ALWAYS_SOFTWARE="1")
-    game = subprocess.Popen(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", GAME, "--data", DATA,
-                             "--user-dir", os.path.join(work, "user-life"), "--level", "2-1",
-                             "--seed", "5", "--script", "-"],
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            text=True, env=env)
-
-    def ask(*lines):  # sends lines, reads the one JSON line the last of them prints
-        game.stdin.write("".join(line + "\n" for line in lines))
-        game.stdin.flush()
-        while True:
-            line = game.stdout.readline()
-            if not line:
-                sys.exit(f"partial_frames: life: the program ended (code {game.wait()}): "
-                         f"{game.stderr.read()}")
-            if line.startswith("{"):
-                return json.loads(line)
+    game = game_driver.Driver(
+        "partial_frames: life",
+        ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", GAME, "--data", DATA,
+         "--user-dir", os.path.join(work, "user-life"), "--level", "2-1", "--seed", "5"], env=env)
+    ask = game.ask  # sends lines, reads the one JSON line the last of them prints
 
     seen = []
     try:
@@ -169,12 +159,10 @@ def run_life_lost(work):
         for _ in range(12):
             state = ask("ticks 20", "dump state")
             seen.append(state["state"])
-        game.stdin.write("quit\n")
-        game.stdin.flush()
-        _, stderr = game.communicate(timeout=120)
+        game.send("quit")
+        _, stderr = game.proc.communicate(timeout=120)
     finally:
-        if game.poll() is None:
-            game.kill()
+        game.kill_if_running()
     if "GS_Gamelostlife" not in seen:
         sys.exit(f"partial_frames: life: the life-lost slide was not seen: {seen}")
     summary = [l for l in stderr.splitlines() if l.startswith("partial frames verified")]

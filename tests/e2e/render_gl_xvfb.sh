@@ -20,5 +20,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
-VM_LIVE_DISPLAY=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1700x1300x24" \
+# Every test opens and closes its own window and display connection: -noreset keeps the
+# server from resetting (and refusing the next test's connection) when the last one leaves.
+VM_LIVE_DISPLAY=1 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1700x1300x24 -noreset" \
   "$tests" --gtest_filter='GlDeviceTest.*' --gtest_brief=1

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The SDL window on a real X display: runs the live window tests under a virtual X server
-# whose screen (1700 x 1300) fits the window at twice the logical size.
+# whose screen (1700 x 1300) fits the window at twice the logical size. Each test opens and
+# closes its own display connection: without -noreset the server resets whenever the last
+# one leaves, and the next test's connection may come while it still refuses clients.
 # Arguments: the vellomir binary (unused so far), the build directory.
 set -euo pipefail
 
@@ -22,5 +24,5 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
 
-VM_LIVE_DISPLAY=1 xvfb-run -a -s "-screen 0 1700x1300x24" \
+VM_LIVE_DISPLAY=1 xvfb-run -a -s "-screen 0 1700x1300x24 -noreset" \
   "$tests" --gtest_filter='SdlLiveWindowTest.*' --gtest_brief=1

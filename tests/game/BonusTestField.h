@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/LogicTick.h"
+#include "support/SourcePaths.h"
 #include "framework/Process.h"
 #include "game/obstacles/Basket.h"
 #include "game/bonuses/BonusEffects.h"
@@ -46,7 +47,7 @@ class BonusFieldTest : public ::testing::Test {
   void SetUp() override {
     DestroyAllActors();
     savedFxPath_ = Framework().fxPath;
-    Framework().fxPath = std::string(VM_SOURCE_DATA_DIR) + "/fx/";
+    Framework().fxPath = std::string(SourceDataDir()) + "/fx/";
     ClearEffectCache();
     LoadEffectCache();
   }

@@ -2,12 +2,13 @@
 #include "ParticleFixture.h"
 #include "particles/ParticlesDemo.h"
 #include "scene/Sprite.h"
+#include "support/SourcePaths.h"
 
 using particletest::ParticleTest;
 using platform::headless::RecordedDraw;
 
 TEST_F(ParticleTest, DemoFireBurnsBetweenItsTwoPictures) {
-  Framework().fxPath = std::string(VM_SOURCE_DATA_DIR) + "/fx/";
+  Framework().fxPath = std::string(SourceDataDir()) + "/fx/";
   ClearEffectCache();
   BuildParticlesDemo();
   for (int tick = 0; tick < 160; ++tick) StepParticles(0.0125f);

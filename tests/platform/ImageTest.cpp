@@ -5,12 +5,13 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Image.h"
+#include "support/SourcePaths.h"
 
 namespace {
 
 std::string CorpusFile(const std::string& name) {
   const auto bytes =
-      platform::fs::ReadFile(std::string(VM_SOURCE_DATA_DIR) + "/../fuzz/corpus/picture/" + name);
+      platform::fs::ReadFile(std::string(SourceDataDir()) + "/../fuzz/corpus/picture/" + name);
   return bytes.value_or("");
 }
 

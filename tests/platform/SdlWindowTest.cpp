@@ -64,6 +64,44 @@ TEST(SdlWindowTest, NoDisplayMeansNoWindow) {
   else unsetenv("SDL_VIDEODRIVER");
 }
 
+// An environment variable set for one test and put back as it was.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+// With no display to reach, SDL falls back to a driver that shows nothing (as it also does
+// while an X server resets): neither the start check nor a window may take it for a display.
+TEST(SdlWindowTest, AFallbackDriverThatShowsNothingIsNoDisplay) {
+  const ScopedEnv display("DISPLAY", nullptr);
+  const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  Services services = sdl::GetServices();
+  std::string reason;
+  EXPECT_FALSE(services.window->CanOpenDisplay(reason));
+  EXPECT_NE(reason.find("no X11 or Wayland display"), std::string::npos) << reason;
+  EXPECT_FALSE(services.window->Create(WindowParams{"vellomir", "Vellomir - Book One"}));
+  EXPECT_FALSE(services.window->Exists());
+  EXPECT_EQ(sdl::NativeWindow(), nullptr);
+}
+
 // Runs only with a display (the window script sets VM_LIVE_DISPLAY); skipped elsewhere.
 class SdlLiveWindowTest : public ::testing::Test {
  protected:

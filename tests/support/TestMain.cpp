@@ -5,11 +5,12 @@
 
 #include "platform/Platform.h"
 #include "platform/headless/Headless.h"
+#include "support/SourcePaths.h"
 
 int main(int argc, char** argv) {
   // No sound card is needed, and the generated data is the build tree's unless told otherwise.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("VELLOMIR_TEST_DATA", VM_BUILD_DATA_DIR, 0);
+  setenv("VELLOMIR_TEST_DATA", BuildDataDir(), 0);
   ::testing::InitGoogleTest(&argc, argv);
   platform::UseBackend(platform::Backend::Headless);
   platform::headless::Desktop().quiet = true;

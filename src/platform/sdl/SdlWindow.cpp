@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/Letterbox.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/RealWindowSize.h"
 
 namespace platform::sdl {
@@ -46,22 +47,16 @@ SdlWindow::~SdlWindow() { Destroy(); }
 
 // Video stays up for the window that follows.
 bool SdlWindow::CanOpenDisplay(std::string& reason) {
-  if (!StartVideo()) {
-    reason = SDL_GetError();
-    if (reason.empty()) reason = "no video driver could start";
-    return false;
-  }
-  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string name = driver ? driver : "";
-  if (IsRealDisplayDriver(name, chosen && *chosen)) return true;
-  reason = "no X11 or Wayland display; SDL offered only the \"" + name + "\" video driver";
-  StopVideo();
+  if (StartVideo()) return true;
+  reason = SDL_GetError();
+  if (reason.empty()) reason = "no video driver could start";
   return false;
 }
 
 // The names the desktop and the sound server show are set before SDL starts; variables the
-// user set already win.
+// user set already win. When no display answers (none is there, or an X server is resetting
+// after its last client left), SDL falls back to a driver that shows nothing: that counts as
+// no display, unless the user chose the driver.
 bool SdlWindow::StartVideo() {
   if (videoUp_) return true;
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
@@ -70,6 +65,14 @@ bool SdlWindow::StartVideo() {
   // Closing the window is a WM_CLOSE of its own; it must not also arrive as SDL_QUIT.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (!IsRealDisplayDriver(name, chosen && *chosen)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetError("no X11 or Wayland display; SDL offered only the \"%s\" video driver", name.c_str());
+    return false;
+  }
   videoUp_ = true;
   return true;
 }
@@ -91,6 +94,7 @@ bool SdlWindow::Create(const WindowParams& params) {
     StopVideo();
     return false;
   }
+  WatchDisplayConnection(window_);
   SDL_StartTextInput();
   SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   translator_.Reset(rect.w, rect.h);
@@ -147,8 +151,15 @@ void SdlWindow::Handle(const SDL_Event& event) {
   }
 }
 
+// A lost display connection closes the window once, as if the player had; nothing more
+// comes from the dead connection.
 void SdlWindow::Pump() {
   if (!videoUp_) return;
+  if (DisplayConnectionLost()) {
+    if (!closedForLoss_) queue_.push_back({WM_CLOSE, 0, 0});
+    closedForLoss_ = true;
+    return;
+  }
   SDL_Event event{};
   while (SDL_PollEvent(&event) == 1) Handle(event);
 }
@@ -171,7 +182,7 @@ bool SdlWindow::TakeMessage(WindowMessage& out) {
 void SdlWindow::WaitMessage(int timeoutMs) {
   Pump();
   if (!queue_.empty()) return;
-  if (!videoUp_) {
+  if (!videoUp_ || DisplayConnectionLost()) {
     // Nothing can ever arrive: only the pause remains.
     if (timeoutMs > 0) SDL_Delay(static_cast<uint32_t>(timeoutMs));
     return;
@@ -224,6 +235,8 @@ bool SdlWindow::SetFullscreen(bool on) {
   NoteWindowSizeEvent();
   return true;
 }
+
+bool SdlWindow::DisplayLost() const { return DisplayConnectionLost(); }
 
 void SdlWindow::Minimise() {
   if (window_) SDL_MinimizeWindow(window_);

@@ -39,6 +39,7 @@ class SdlWindow : public Window {
   void Raise() override;
   void SetTitle(const std::string& caption) override;
   void ShowSystemCursor(bool show) override;
+  bool DisplayLost() const override;
 
   SDL_Window* Native() const { return window_; }
 
@@ -53,6 +54,7 @@ class SdlWindow : public Window {
   bool videoUp_ = false;
   bool fullscreen_ = false;
   bool cursorShown_ = true;  // applied again to every new window
+  bool closedForLoss_ = false;  // the WM_CLOSE of a lost display connection was queued
   EventTranslator translator_;
   std::deque<WindowMessage> queue_;
 };

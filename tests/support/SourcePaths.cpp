@@ -1,0 +1,6 @@
+#include "support/SourcePaths.h"
+
+#include "BuildPaths.h"
+
+const char* SourceDataDir() { return VM_SOURCE_DATA_DIR; }
+const char* BuildDataDir() { return VM_BUILD_DATA_DIR; }
