@@ -34,13 +34,35 @@ def start_x_server(work):
                                "-nolisten", "tcp", "-noreset"],
                               pass_fds=(write_end,), stdout=log, stderr=log)
     os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 60)
-    number = os.read(read_end, 64).decode().strip() if ready else ""
+    # The server writes the number and the newline apart, and fails if the pipe is closed
+    # between them: read up to the newline.
+    text = b""
+    deadline = time.monotonic() + 60
+    while not text.endswith(b"\n") and time.monotonic() < deadline:
+        if select.select([read_end], [], [], 1)[0]:
+            chunk = os.read(read_end, 64)
+            if not chunk:
+                break  # the server ended
+            text += chunk
     os.close(read_end)
+    number = text.decode().strip()
     if not number.isdigit():
         server.kill()
         fail(f"the X server did not start: {open(os.path.join(work, 'xvfb.log')).read()}")
     return server, f":{number}"
+
+
+def forget_dead_server(server, display):
+    """A killed X server leaves its lock and socket behind; they would stand in the way of
+    the next server that picks the same number."""
+    number = display[1:]
+    lock = f"/tmp/.X{number}-lock"
+    try:
+        if open(lock).read().strip() == str(server.pid):
+            os.remove(lock)
+            os.remove(f"/tmp/.X11-unix/X{number}")
+    except OSError:
+        pass
 
 
 def play_one_move(d):
@@ -106,6 +128,7 @@ def main():
         server.send_signal(signal.SIGKILL)
         server.wait()
         killed = time.monotonic()
+        forget_dead_server(server, display)
         try:
             code = d.proc.wait(timeout=STOP_WITHIN)
         except subprocess.TimeoutExpired:

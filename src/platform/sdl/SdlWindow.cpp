@@ -107,6 +107,14 @@ bool SdlWindow::Create(const WindowParams& params) {
 
 void SdlWindow::Destroy() {
   if (!window_) return;
+  if (DisplayConnectionLost()) {
+    // SDL would wait for the dead server to confirm the window's end, forever: the window
+    // and the video subsystem are left to the process's exit.
+    window_ = nullptr;
+    fullscreen_ = false;
+    videoUp_ = false;
+    return;
+  }
   SDL_StopTextInput();
   SDL_DestroyWindow(window_);
   window_ = nullptr;
@@ -207,7 +215,7 @@ void SdlWindow::WaitMessage(int timeoutMs) {
 // took the desktop's size (without a window manager SDL reports success and nothing
 // happens); otherwise the window is put back as it was and the switch reports failure.
 bool SdlWindow::SetFullscreen(bool on) {
-  if (!window_) return false;
+  if (!window_ || DisplayConnectionLost()) return false;
   if (on == fullscreen_) return true;
   NoteWindowSizeEvent();  // granted or not, the next frame asks for the real size
   bool granted = SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
@@ -239,11 +247,11 @@ bool SdlWindow::SetFullscreen(bool on) {
 bool SdlWindow::DisplayLost() const { return DisplayConnectionLost(); }
 
 void SdlWindow::Minimise() {
-  if (window_) SDL_MinimizeWindow(window_);
+  if (window_ && !DisplayConnectionLost()) SDL_MinimizeWindow(window_);
 }
 
 void SdlWindow::Raise() {
-  if (!window_) return;
+  if (!window_ || DisplayConnectionLost()) return;
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
