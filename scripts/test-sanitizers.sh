@@ -13,6 +13,11 @@ jobs=${VM_JOBS:-$(nproc 2>/dev/null || echo 2)}
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 . scripts/fast-build.sh
+# Before configuring: with measured times present the tests carry no COST of their own.
+costs=Testing/Temporary/CTestCostData.txt
+if [ ! -f "build-asan/$costs" ] && [ -f "build/$costs" ]; then
+  mkdir -p build-asan/Testing/Temporary && cp "build/$costs" "build-asan/$costs"
+fi
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 $san" \
@@ -24,9 +29,5 @@ cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-costs=Testing/Temporary/CTestCostData.txt
-if [ ! -f "build-asan/$costs" ] && [ -f "build/$costs" ]; then
-  mkdir -p build-asan/Testing/Temporary && cp "build/$costs" "build-asan/$costs"
-fi
 cd build-asan
 ctest --output-on-failure -j "$jobs" --timeout 900
