@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
 #include "app/Options.h"
