@@ -17,6 +17,8 @@ constexpr size_t kMaxTextLength = 32767;
 struct CachedFile {
   IniFile ini;
   std::optional<platform::fs::FileStamp> stamp;  // of the file when parsed or written
+  // The bytes the file held at that stamp (nothing when it could not be read).
+  std::optional<std::string> onDisk;
 };
 
 struct SettingsState {
@@ -45,7 +47,7 @@ IniFile* Current() {
   auto it = s.cache.find(s.settingsFile);
   if (it == s.cache.end() || it->second.stamp != stamp) {
     auto bytes = platform::fs::ReadFile(s.settingsFile);
-    CachedFile parsed{IniFile::Parse(bytes ? *bytes : std::string()), stamp};
+    CachedFile parsed{IniFile::Parse(bytes ? *bytes : std::string()), stamp, std::move(bytes)};
     it = s.cache.insert_or_assign(s.settingsFile, std::move(parsed)).first;
   }
   return &it->second.ini;
@@ -56,11 +58,18 @@ bool WriteOut(const std::string& file) {
   auto it = s.cache.find(file);
   if (it == s.cache.end()) return true;
   if (s.memoryOnly.count(file) != 0) return false;  // kept, but not on disk
-  if (!platform::fs::WriteFileAtomic(file, it->second.ini.Serialize())) {
+  CachedFile& cached = it->second;
+  std::string bytes = cached.ini.Serialize();
+  // A file that still holds exactly these bytes (unchanged since it was read or written) is
+  // left alone: rewriting it would change nothing on disk.
+  if (cached.stamp && cached.onDisk && *cached.onDisk == bytes && platform::fs::Stamp(file) == cached.stamp)
+    return true;
+  if (!platform::fs::WriteFileAtomic(file, bytes)) {
     s.cache.erase(it);  // the edits did not reach the disk: forget them
     return false;
   }
-  it->second.stamp = platform::fs::Stamp(file);
+  cached.stamp = platform::fs::Stamp(file);
+  cached.onDisk = std::move(bytes);
   return true;
 }
 
@@ -150,7 +159,7 @@ bool UseSettingsInMemory(const std::string& file, const std::string& text) {
   if (!s.pendingFile.empty() && !FlushPending()) s.pendingFailed = true;
   const std::string path = HasSeparator(file) ? NormalisePath(file) : UserPath(file);
   s.memoryOnly.insert(path);
-  s.cache.insert_or_assign(path, CachedFile{IniFile::Parse(text), platform::fs::Stamp(path)});
+  s.cache.insert_or_assign(path, CachedFile{IniFile::Parse(text), platform::fs::Stamp(path), std::nullopt});
   s.settingsFile = path;
   return true;
 }

@@ -1,6 +1,8 @@
 // What a progress save puts on disk, whatever happened to the file since the last one: the
 // whole record every time, hand edits of other keys kept, a hand edit of a saved key put back,
 // and an older copy put back meanwhile written over.
+#include <sys/stat.h>
+
 #include "ConfigFixture.h"
 #include "framework/IniFile.h"
 
@@ -13,6 +15,12 @@ const char* kPlayers =
 
 std::string Key(const std::string& text, const char* key) {
   return IniFile::Parse(text).Get("User1", key).value_or("<none>");
+}
+
+// The file's inode: the atomic writer's rename gives the file a new one at every write.
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -68,4 +76,24 @@ TEST_F(ConfigTest, ANewGameResetsTheEpisodeFlagsOnDisk) {
   EXPECT_EQ(Users(), after);
   ASSERT_TRUE(c.SetEpisodeFlag(2, true));
   EXPECT_EQ(Key(Users(), "Episode2"), "1");
+}
+
+// A save that would put the same bytes on disk writes nothing (no temporary file, no syncs);
+// the first change after it is written as usual.
+TEST_F(ConfigTest, ASaveThatChangesNothingLeavesTheFileUntouched) {
+  WriteUsers(kPlayers);
+  GameConfig& c = Config();
+  ASSERT_TRUE(c.LoadAll());
+  c.player.score = 10;
+  ASSERT_TRUE(c.SaveProgress());
+  const std::string path = dir.File("user/vm_users.ini");
+  const ino_t written = Inode(path);
+  ASSERT_NE(written, 0u);
+  ASSERT_TRUE(c.SaveProgress());
+  ASSERT_TRUE(c.SaveProgress());
+  EXPECT_EQ(Inode(path), written);
+  c.player.score = 11;
+  ASSERT_TRUE(c.SaveProgress());
+  EXPECT_NE(Inode(path), written);
+  EXPECT_EQ(Key(Users(), "LastScore"), "11");
 }
