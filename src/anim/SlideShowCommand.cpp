@@ -15,6 +15,7 @@ void SlideShowLongCommand::Update() {
 }
 
 bool SlideShowLongCommand::Start() {
+  Wake();
   step_ = 1;
   Prepare();
   return false;

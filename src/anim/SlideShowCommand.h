@@ -16,9 +16,12 @@ class CommandHolder {
   virtual void Forget(SlideShowCommand* command) = 0;
 };
 
+// A command does nothing in Update until it is started, so it rests from its construction:
+// the update passes leave it out until a long command's Start wakes it. A command that acts
+// in Update is a long command.
 class SlideShowCommand : public Actor {
  public:
-  SlideShowCommand() = default;
+  SlideShowCommand() { Rest(); }
   ~SlideShowCommand() override;
 
   // Slots 7 and 8. Start returns true when the command finished at once.
@@ -42,9 +45,9 @@ class SlideShowLongCommand : public SlideShowCommand {
   SlideShowLongCommand() = default;
 
   // Applies the next step while running; notifies (0, 0, 0) on the tick of the last step.
-  void Update() override;
-  // step := 1, Prepare; never finishes at once.
-  bool Start() override;
+  void Update() final;
+  // Wakes the command, step := 1, Prepare; never finishes at once.
+  bool Start() final;
   void Stop() override;
   // Slots 9 and 10.
   virtual void Apply(int32_t step, int32_t duration) = 0;

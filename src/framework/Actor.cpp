@@ -1,25 +1,234 @@
-// The actor registry: newborn actors, live actors, the kill flag and the sweep.
+// The actor registry: newborn actors, live actors, resting actors, the kill flag and the
+// sweep. Every list is in construction order. The order rules are those of one list of all
+// actors walked by index: resting actors are kept apart only because their updates do
+// nothing, and whatever the one list would have done to the pass (a deletion before the
+// running actor passes over the actor after it) is done here too.
 #include "framework/Actor.h"
 
 #include <algorithm>
+#include <limits>
 
-namespace {
+struct ActorRegistryAccess {
+  using ListedIn = Actor::ListedIn;
 
-struct Registry {
-  std::vector<Actor*> newborn;
-  std::vector<Actor*> actors;
-  std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
-  bool anyKilled = false;
+  struct Registry {
+    std::vector<Actor*> newborn;
+    std::vector<Actor*> actors;  // live: updated by each pass
+    Actor* firstResting = nullptr;
+    Actor* lastResting = nullptr;
+    size_t restingCount = 0;
+    std::vector<Actor*> restingKilled;  // killed while resting: the sweep takes them out
+    std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
+    std::vector<Actor*> merged;  // the sweep's scratch list
+    uint64_t nextOrder = 0;
+    bool anyKilled = false;
+    // The pass: the index of the live actor it stands at, and the construction number of
+    // the place it stands at in the order of all actors (a deletion there or before moves
+    // that place on to the next actor, live or resting).
+    bool inPass = false;
+    size_t cursor = 0;
+    uint64_t cursorOrder = 0;
+  };
+
+  static Registry& Get() {
+    static Registry registry;
+    return registry;
+  }
+
+  static bool Before(const Actor* a, const Actor* b) { return a->order_ < b->order_; }
+
+  static void AppendResting(Registry& r, Actor* a) {
+    a->place_ = ListedIn::Resting;
+    a->previousResting_ = r.lastResting;
+    a->nextResting_ = nullptr;
+    if (r.lastResting) {
+      r.lastResting->nextResting_ = a;
+    } else {
+      r.firstResting = a;
+    }
+    r.lastResting = a;
+    ++r.restingCount;
+  }
+
+  static void UnlinkResting(Registry& r, Actor* a) {
+    (a->previousResting_ ? a->previousResting_->nextResting_ : r.firstResting) = a->nextResting_;
+    (a->nextResting_ ? a->nextResting_->previousResting_ : r.lastResting) = a->previousResting_;
+    a->nextResting_ = a->previousResting_ = nullptr;
+    --r.restingCount;
+  }
+
+  // The index of the last live actor at or before the pass's place.
+  static void PlaceCursor(Registry& r) {
+    const auto after = std::upper_bound(r.actors.begin(), r.actors.end(), r.cursorOrder,
+                                        [](uint64_t order, const Actor* a) { return order < a->order_; });
+    r.cursor = static_cast<size_t>(after - r.actors.begin()) - 1;  // wraps to "before the first"
+  }
+
+  // The one list would close up over a deleted actor at or before the pass's place: the
+  // place moves on to the next actor, live or resting, other than the deleted one.
+  static void DeletedDuringPass(Registry& r, const Actor* gone) {
+    if (!r.inPass || gone->order_ > r.cursorOrder) return;
+    uint64_t next = std::numeric_limits<uint64_t>::max();
+    const auto live = std::upper_bound(r.actors.begin(), r.actors.end(), r.cursorOrder,
+                                       [](uint64_t order, const Actor* a) { return order < a->order_; });
+    for (auto it = live; it != r.actors.end(); ++it) {
+      if (*it != gone) {
+        next = (*it)->order_;
+        break;
+      }
+    }
+    for (const Actor* a = r.firstResting; a && a->order_ < next; a = a->nextResting_) {
+      if (a != gone && a->order_ > r.cursorOrder) {
+        next = a->order_;
+        break;
+      }
+    }
+    r.cursorOrder = next;
+  }
+
+  static void Forget(Actor* a) {
+    Registry& r = Get();
+    switch (a->place_) {
+      case ListedIn::Gone:
+        return;
+      case ListedIn::Newborn: {
+        auto it = std::find(r.newborn.begin(), r.newborn.end(), a);
+        if (it != r.newborn.end()) r.newborn.erase(it);
+        return;
+      }
+      case ListedIn::Live: {
+        DeletedDuringPass(r, a);
+        auto it = std::lower_bound(r.actors.begin(), r.actors.end(), a, Before);
+        if (it != r.actors.end() && *it == a) r.actors.erase(it);
+        if (r.inPass) PlaceCursor(r);
+        return;
+      }
+      case ListedIn::Resting: {
+        DeletedDuringPass(r, a);
+        UnlinkResting(r, a);
+        auto it = std::find(r.restingKilled.begin(), r.restingKilled.end(), a);
+        if (it != r.restingKilled.end()) r.restingKilled.erase(it);
+        if (r.inPass) PlaceCursor(r);
+        return;
+      }
+    }
+  }
+
+  static void Wake(Actor* a) {
+    Registry& r = Get();
+    a->resting_ = false;
+    if (a->place_ != ListedIn::Resting || a->IsDead()) return;
+    UnlinkResting(r, a);
+    a->place_ = ListedIn::Live;
+    r.actors.insert(std::upper_bound(r.actors.begin(), r.actors.end(), a, Before), a);
+    if (r.inPass) PlaceCursor(r);
+  }
+
+  static void Kill(Actor* a) {
+    Registry& r = Get();
+    if (a->place_ == ListedIn::Resting && !a->IsDead()) r.restingKilled.push_back(a);
+    a->dead_ = 1;
+    r.anyKilled = true;
+  }
+
+  static void MergeNewborn() {
+    Registry& r = Get();
+    if (r.newborn.empty()) return;
+    for (Actor* a : r.newborn) {
+      if (a->resting_ && !a->IsDead()) {
+        AppendResting(r, a);
+      } else {
+        a->place_ = ListedIn::Live;
+        r.actors.push_back(a);
+      }
+    }
+    r.newborn.clear();
+  }
+
+  static void UpdatePass() {
+    // Indexing, not iterators: actors born during the pass go to newborn, never here, and
+    // one woken or deleted moves the index with the actors it stands at.
+    // The actors lie all over the heap: asking for one a few places ahead hides most of the
+    // wait for memory (a prefetch of an address that has gone meanwhile is harmless).
+    Registry& r = Get();
+    constexpr size_t kAhead = 6;
+    r.inPass = true;
+    for (r.cursor = 0; r.cursor < r.actors.size(); ++r.cursor) {
+      if (r.cursor + kAhead < r.actors.size()) __builtin_prefetch(r.actors[r.cursor + kAhead]);
+      Actor* a = r.actors[r.cursor];
+      r.cursorOrder = a->order_;
+      if (!a->IsDead()) a->Update();
+    }
+    r.inPass = false;
+  }
+
+  static void Sweep() {
+    Registry& r = Get();
+    if (!r.anyKilled) return;
+    // Deleting may kill further actors (an owner killing its children in its destructor), so
+    // sweep again while a pass deleted something and new kills happened.
+    for (bool again = true; again;) {
+      r.anyKilled = false;
+      // The live ones close up in order, the dead ones go to dying in order (in place: no
+      // buffer is allocated for it); killed resting ones join them in construction order.
+      r.dying.clear();
+      size_t kept = 0;
+      for (Actor* a : r.actors) {
+        if (a->IsDead()) {
+          r.dying.push_back(a);
+        } else {
+          r.actors[kept++] = a;
+        }
+      }
+      r.actors.resize(kept);
+      if (!r.restingKilled.empty()) {
+        std::sort(r.restingKilled.begin(), r.restingKilled.end(), Before);
+        for (Actor* a : r.restingKilled) UnlinkResting(r, a);
+        r.merged.clear();
+        std::merge(r.dying.begin(), r.dying.end(), r.restingKilled.begin(), r.restingKilled.end(),
+                   std::back_inserter(r.merged), Before);
+        r.restingKilled.clear();
+        r.dying.swap(r.merged);
+      }
+      const bool deleted = !r.dying.empty();
+      for (Actor*& a : r.dying) {
+        Actor* victim = a;
+        a = nullptr;  // gone from the lists before its destructor looks at them
+        victim->place_ = ListedIn::Gone;
+        delete victim;
+      }
+      r.dying.clear();
+      again = deleted && r.anyKilled;
+    }
+    // Killed actors that are still newborn are merged and deleted in the next frame.
+    r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
+  }
+
+  // Live and resting actors in construction order, then the newborn ones.
+  static std::vector<Actor*> All() {
+    Registry& r = Get();
+    std::vector<Actor*> all;
+    all.reserve(r.actors.size() + r.restingCount + r.newborn.size());
+    auto live = r.actors.begin();
+    for (Actor* rest = r.firstResting; rest; rest = rest->nextResting_) {
+      while (live != r.actors.end() && Before(*live, rest)) all.push_back(*live++);
+      all.push_back(rest);
+    }
+    all.insert(all.end(), live, r.actors.end());
+    all.insert(all.end(), r.newborn.begin(), r.newborn.end());
+    return all;
+  }
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
-
+namespace {
+using Access = ActorRegistryAccess;
 }  // namespace
 
-Actor::Actor() { TheRegistry().newborn.push_back(this); }
+Actor::Actor() {
+  auto& r = Access::Get();
+  order_ = r.nextOrder++;
+  r.newborn.push_back(this);
+}
 
 // The sweep takes an actor out of the registry before deleting it. An actor that goes any
 // other way (a derived constructor that throws, say) takes itself out, so that no dangling
@@ -33,15 +242,7 @@ Actor::~Actor() {
     child->parent_ = nullptr;
     child->nextSibling_ = child->previousSibling_ = nullptr;
   }
-  if (!listed_) return;
-  Registry& r = TheRegistry();
-  for (auto* list : {&r.newborn, &r.actors}) {
-    auto it = std::find(list->begin(), list->end(), this);
-    if (it != list->end()) {
-      list->erase(it);
-      return;
-    }
-  }
+  Access::Forget(this);
 }
 
 void Actor::LinkToParent() {
@@ -87,92 +288,44 @@ void Actor::Notify(int32_t v1, int32_t v2, int32_t v3) {
   if (parent_) parent_->OnNotify(id_, v1, v2, v3);
 }
 
-void Actor::Kill() {
-  dead_ = 1;
-  TheRegistry().anyKilled = true;
+void Actor::Kill() { Access::Kill(this); }
+
+void Actor::Rest() {
+  if (place_ == ListedIn::Newborn) resting_ = true;
 }
 
-void MergeNewborn() {
-  Registry& r = TheRegistry();
-  if (r.newborn.empty()) return;
-  r.actors.insert(r.actors.end(), r.newborn.begin(), r.newborn.end());
-  r.newborn.clear();
+void Actor::Wake() {
+  if (resting_ || place_ == ListedIn::Resting) Access::Wake(this);
 }
 
-void UpdatePass() {
-  // Indexing, not iterators: actors born during the pass go to newborn, never here, but an
-  // update may still kill others, which only sets their flag.
-  // The actors lie all over the heap: asking for one a few places ahead hides most of the
-  // wait for memory (a prefetch of an address that has gone meanwhile is harmless).
-  Registry& r = TheRegistry();
-  constexpr size_t kAhead = 6;
-  for (size_t i = 0; i < r.actors.size(); ++i) {
-    if (i + kAhead < r.actors.size()) __builtin_prefetch(r.actors[i + kAhead]);
-    Actor* a = r.actors[i];
-    if (!a->IsDead()) a->Update();
-  }
-}
-
-void Sweep() {
-  Registry& r = TheRegistry();
-  if (!r.anyKilled) return;
-  // Deleting may kill further actors (an owner killing its children in its destructor), so
-  // sweep again while a pass deleted something and new kills happened.
-  for (bool again = true; again;) {
-    r.anyKilled = false;
-    // The live ones close up in order, the dead ones go to dying in order (in place: no
-    // buffer is allocated for it).
-    r.dying.clear();
-    size_t kept = 0;
-    for (Actor* a : r.actors) {
-      if (a->IsDead()) {
-        r.dying.push_back(a);
-      } else {
-        r.actors[kept++] = a;
-      }
-    }
-    r.actors.resize(kept);
-    const bool deleted = !r.dying.empty();
-    for (Actor*& a : r.dying) {
-      Actor* victim = a;
-      a = nullptr;  // gone from the list before its destructor looks at the lists
-      victim->listed_ = false;
-      delete victim;
-    }
-    r.dying.clear();
-    again = deleted && r.anyKilled;
-  }
-  // Killed actors that are still newborn are merged and deleted in the next frame.
-  r.anyKilled = std::any_of(r.newborn.begin(), r.newborn.end(), [](Actor* a) { return a->IsDead(); });
-}
+void MergeNewborn() { Access::MergeNewborn(); }
+void UpdatePass() { Access::UpdatePass(); }
+void Sweep() { Access::Sweep(); }
 
 void ForEachActor(const std::function<void(Actor*)>& f) {
-  Registry& r = TheRegistry();
-  std::vector<Actor*> all = r.actors;
-  all.insert(all.end(), r.newborn.begin(), r.newborn.end());
-  for (Actor* a : all) f(a);
+  for (Actor* a : Access::All()) f(a);
 }
 
 bool IsLiveActor(const Actor* a) {
   if (!a) return false;
-  const Registry& r = TheRegistry();
-  for (const auto* list : {&r.actors, &r.newborn})
-    for (const Actor* x : *list)
-      if (x == a) return !x->IsDead();
+  for (const Actor* x : Access::All())
+    if (x == a) return !x->IsDead();
   return false;
 }
 
-int CountActors() { return static_cast<int>(TheRegistry().actors.size()); }
+int CountActors() {
+  const auto& r = Access::Get();
+  return static_cast<int>(r.actors.size() + r.restingCount);
+}
 
 void DestroyAllActors() {
-  Registry& r = TheRegistry();
   MergeNewborn();
-  for (Actor* a : r.actors) a->Kill();
+  for (Actor* a : Access::All()) a->Kill();
   Sweep();
   // Actors made by destructors during the final sweep are deleted too.
-  while (!r.newborn.empty()) {
+  while (!Access::Get().newborn.empty()) {
     MergeNewborn();
-    for (Actor* a : r.actors) a->Kill();
+    for (Actor* a : Access::All()) a->Kill();
     Sweep();
   }
 }

@@ -1,6 +1,7 @@
 // Actor: the base of everything that lives over time. Actors are registered when built,
 // updated once per tick in construction order, report to their parent by notification, and
-// are deleted only by the sweep after Kill.
+// are deleted only by the sweep after Kill. An actor whose Update does nothing may rest: the
+// update pass then passes it over without touching it, until it wakes.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -35,14 +36,31 @@ class Actor {
   bool IsDead() const { return dead_ != 0; }
   Actor* Parent() const { return parent_; }
   int32_t Id() const { return id_; }
+  bool IsResting() const { return resting_; }
+
+ protected:
+  // From the constructor on, this actor is left out of the update passes until Wake. Only for
+  // an actor whose Update does nothing until then: it keeps its place of construction among
+  // the others, so waking it changes no order (woken during a pass, it is updated in that
+  // pass only when it stands after the running actor, as if it had been there all along).
+  // Called later than the constructor's tick, it changes nothing.
+  void Rest();
+  void Wake();
 
  private:
-  friend void Sweep();
+  friend struct ActorRegistryAccess;
+  enum class ListedIn : uint8_t { Newborn, Live, Resting, Gone };
+  // Construction number: every list of the registry is kept in this order.
+  uint64_t order_ = 0;
   int32_t dead_ = 0;
+  // Where the registry lists it; Gone once the sweep has taken it out, just before deleting.
+  ListedIn place_ = ListedIn::Newborn;
+  bool resting_ = false;
   Actor* parent_ = nullptr;
   int32_t id_ = 0;
-  // Still listed by the registry; cleared by the sweep just before it deletes the actor.
-  bool listed_ = true;
+  // The resting actors, linked in construction order.
+  Actor* nextResting_ = nullptr;
+  Actor* previousResting_ = nullptr;
   // The actors that have this one as their parent, linked through their sibling pointers, so
   // that deleting a parent reaches its children without walking the registry.
   Actor* firstChild_ = nullptr;
@@ -56,6 +74,7 @@ class Actor {
 void MergeNewborn();
 void UpdatePass();
 void Sweep();
+// Every registered actor but the newborn ones, resting ones included.
 int CountActors();
 // Calls f for every registered actor, newborn ones included (on a copy of the lists, so that
 // f may kill or create actors).

@@ -240,4 +240,59 @@ TEST_F(ActorOrderTest, OwnersDeletingOrKillingTheirPartsInTheSweep) {
   EXPECT_EQ(Pass(), (Log{"other"}));
 }
 
+// An actor resting from birth, with an update that logs only once it has been woken.
+struct Sleeper : Named {
+  explicit Sleeper(std::string n) : Named(std::move(n)) { Rest(); }
+  void WakeUp() { Wake(); }
+  void RestNow() { Rest(); }
+};
+
+TEST_F(ActorOrderTest, ARestingActorIsPassedOverUntilWokenAndKeepsItsPlace) {
+  auto* a = new Named("a");
+  auto* early = new Sleeper("early");
+  auto* b = new Named("b");
+  auto* late = new Sleeper("late");
+  auto* c = new Named("c");
+  auto* newborn = new Sleeper("newborn");
+  newborn->WakeUp();  // woken before its merge: an ordinary live actor
+  MergeNewborn();
+  EXPECT_TRUE(early->IsResting());
+  EXPECT_EQ(CountActors(), 6);
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "newborn"}));
+  // Woken by b: the later one is updated in this pass, the earlier one from the next.
+  b->onUpdate = [&](Named*) {
+    b->onUpdate = nullptr;
+    late->WakeUp();
+    early->WakeUp();
+  };
+  EXPECT_EQ(Pass(), (Log{"a", "b", "late", "c", "newborn"}));
+  EXPECT_EQ(Pass(), (Log{"a", "early", "b", "late", "c", "newborn"}));
+  late->RestNow();  // past its first tick: changes nothing
+  EXPECT_EQ(Pass(), (Log{"a", "early", "b", "late", "c", "newborn"}));
+  std::vector<Actor*> walked;
+  ForEachActor([&](Actor* x) { walked.push_back(x); });
+  EXPECT_EQ(walked, (std::vector<Actor*>{a, early, b, late, c, newborn}));
+}
+
+TEST_F(ActorOrderTest, KilledRestingActorsGoWithTheOthersInConstructionOrder) {
+  auto* s1 = new Sleeper("s1");
+  auto* a = new Named("a");
+  auto* s2 = new Sleeper("s2");
+  auto* b = new Named("b");
+  auto* s3 = new Sleeper("s3");
+  MergeNewborn();
+  s3->Kill();
+  b->Kill();
+  s1->Kill();
+  s2->Kill();
+  s2->WakeUp();  // a killed one stays killed
+  EXPECT_FALSE(IsLiveActor(s2));
+  EXPECT_EQ(Pass(), (Log{"a"}));
+  g_log.clear();
+  Sweep();
+  EXPECT_EQ(g_log, (Log{"~s1", "~s2", "~b", "~s3"}));
+  EXPECT_EQ(CountActors(), 1);
+  EXPECT_TRUE(IsLiveActor(a));
+}
+
 }  // namespace
