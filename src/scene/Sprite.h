@@ -150,7 +150,9 @@ Sprite* ChainTop();
 Sprite* ChainBottom();
 int32_t SpriteCount();
 // Once per frame: throws std::logic_error "The chain of sprites is not ordered!" or
-// "Number of sprites mismatches to the count of them!" when the chain is broken.
+// "Number of sprites mismatches to the count of them!" when the chain is broken. The walk is
+// left out while the chain is unchanged since the last check that passed, for at most 63
+// checks in a row.
 void CheckSpriteChain();
 // Clears to black and draws every visible sprite from the lowest layer to the highest with
 // the clip rectangle (0, 0, 799, 599); draws nothing when the scene cannot begin.

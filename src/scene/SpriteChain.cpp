@@ -20,6 +20,13 @@ struct LayerStart {
 };
 std::vector<LayerStart> g_layers;
 
+// Whether the chain is as the last check that passed found it: only Insert and Remove change
+// links and layers, so an unchanged chain needs no walk. A walk still comes every so many
+// checks, so that a layer written past SetLayer, or a stray write, is found all the same.
+bool g_unchangedSinceCheck = false;
+int32_t g_checksWithoutWalk = 0;
+constexpr int32_t kMaxChecksWithoutWalk = 63;
+
 std::vector<LayerStart>::iterator FirstLayerFrom(int32_t layer) {
   return std::lower_bound(g_layers.begin(), g_layers.end(), layer,
                           [](const LayerStart& l, int32_t value) { return l.layer < value; });
@@ -30,7 +37,10 @@ std::vector<LayerStart>::iterator FirstLayerFrom(int32_t layer) {
 Sprite* ChainTop() { return g_chainTop; }
 Sprite* ChainBottom() { return g_chainBottom; }
 int32_t SpriteCount() { return g_spriteCount; }
-void SetSpriteCountForTest(int32_t count) { g_spriteCount = count; }
+void SetSpriteCountForTest(int32_t count) {
+  g_spriteCount = count;
+  g_unchangedSinceCheck = false;
+}
 
 void SpriteChainAccess::Join(Sprite* s) {
   if (g_spriteCount >= kMaxSprites) throw std::overflow_error("Too many sprites! Possibly error!");
@@ -48,6 +58,7 @@ void SpriteChainAccess::Leave(Sprite* s) {
 // layer always ends at the lowest sprite of the first layer from the new one, which the index
 // gives at once.
 void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
+  g_unchangedSinceCheck = false;
   const int32_t layer = s->layer_;
   s->chainLayer_ = layer;
   Sprite* h = nullptr;
@@ -91,6 +102,7 @@ void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
 }
 
 Sprite* SpriteChainAccess::Remove(Sprite* s) {
+  g_unchangedSinceCheck = false;
   Sprite* lower = s->lower_;
   Sprite* upper = s->upper_;
   auto at = FirstLayerFrom(s->chainLayer_);
@@ -118,6 +130,12 @@ Sprite* SpriteChainAccess::Remove(Sprite* s) {
 // Both walks go in one loop: each step waits for memory, and two independent walks wait at
 // the same time. The order is judged on the walk from the top, as before.
 void CheckSpriteChain() {
+  if (g_unchangedSinceCheck && g_checksWithoutWalk < kMaxChecksWithoutWalk) {
+    ++g_checksWithoutWalk;
+    return;
+  }
+  g_checksWithoutWalk = 0;
+  g_unchangedSinceCheck = false;  // until this walk has passed
   int32_t fromTop = 0;
   int32_t fromBottom = 0;
   bool ordered = true;
@@ -147,6 +165,7 @@ void CheckSpriteChain() {
   if (!ordered) throw std::logic_error("The chain of sprites is not ordered!");
   if (fromTop != g_spriteCount || fromBottom != g_spriteCount)
     throw std::logic_error("Number of sprites mismatches to the count of them!");
+  g_unchangedSinceCheck = true;
 }
 
 void DrawFrame() {

@@ -209,6 +209,35 @@ TEST(SpriteChain, CheckFindsDisorderAndAWrongCount) {
   EXPECT_NO_THROW(CheckSpriteChain());
 }
 
+// A change of the chain is checked at the next call; a layer written past SetLayer, which the
+// chain cannot see, within 64 calls.
+TEST(SpriteChain, TheCheckFollowsEveryChangeAndWalksAnUnchangedChainNowAndThen) {
+  Plain low(1);
+  Plain high(7);
+  EXPECT_NO_THROW(CheckSpriteChain());
+  high.ForceLayer(0);
+  int calls = 1;
+  for (; calls <= 64; ++calls) {
+    try {
+      CheckSpriteChain();
+    } catch (const std::logic_error&) {
+      break;
+    }
+  }
+  EXPECT_LE(calls, 64);
+  ExpectCheckError("The chain of sprites is not ordered!");  // and again until it is mended
+  high.ForceLayer(7);
+  EXPECT_NO_THROW(CheckSpriteChain());
+  EXPECT_NO_THROW(CheckSpriteChain());
+  high.ForceLayer(0);
+  {
+    Plain joining(3);  // joins and leaves: the next check walks
+    (void)joining;
+  }
+  ExpectCheckError("The chain of sprites is not ordered!");
+  high.ForceLayer(7);
+}
+
 TEST(SpriteChain, The2001stSpriteIsRefusedAndNothingChanges) {
   std::vector<std::unique_ptr<Plain>> sprites;
   while (SpriteCount() < kMaxSprites) sprites.push_back(std::make_unique<Plain>());
