@@ -1,3 +1,5 @@
+#include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +61,38 @@ TEST_F(InputTest, HandlesAreChosenUpwardFromTheFirstAutomaticOneAndTakenOver) {
   EXPECT_TRUE(FindRegion(first)->flags & kRegionOwned);
   EXPECT_TRUE(UnregisterRegion(first));
   EXPECT_FALSE(UnregisterRegion(first));
+}
+
+// Against a plain model: whatever was registered, taken over or dropped, an automatic
+// handle is the smallest one from 0x4FFFFFFF upward that no region holds.
+TEST_F(InputTest, AnAutomaticHandleIsAlwaysTheSmallestFreeOne) {
+  constexpr int32_t kFirst = 0x4FFFFFFF;
+  std::set<int32_t> used;
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const uint32_t op = next(10);
+    if (op < 5) {
+      int32_t expected = kFirst;
+      while (used.count(expected)) ++expected;
+      ASSERT_EQ(RegisterRegion(0, 0, 1, 1, 0, 0, 0), expected) << "step " << step;
+      used.insert(expected);
+    } else if (op < 6) {
+      const int32_t h = kFirst + static_cast<int32_t>(next(80));  // taken over or new
+      ASSERT_EQ(RegisterRegion(0, 0, 1, 1, 0, h, 0), h);
+      used.insert(h);
+    } else if (!used.empty()) {
+      auto it = used.begin();
+      std::advance(it, next(static_cast<uint32_t>(used.size())));
+      ASSERT_TRUE(UnregisterRegion(*it));
+      used.erase(it);
+    }
+  }
+  ClearRegions();
+  EXPECT_EQ(RegisterRegion(0, 0, 1, 1, 0, 0, 0), kFirst);
 }
 
 TEST_F(InputTest, OpaqueRegionBlocksButtonsAndMakesRegionsBelowSeeTheMouseLeave) {
