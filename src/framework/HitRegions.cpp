@@ -2,6 +2,7 @@
 #include "framework/HitRegions.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -23,6 +24,13 @@ std::vector<HitRegion*> g_regions;
 // moves, so finding one must not walk the list.
 std::unordered_map<int32_t, HitRegion*> g_byHandle;
 std::map<int32_t, Binding> g_bindings;
+// Every handle from kFirstAutoHandle below g_nextAutoHandle that no region holds, smallest
+// first (a heap); from g_nextAutoHandle up, a handle is free unless a region was given it by
+// the caller. The smallest free handle is then found without trying them one by one.
+std::vector<int32_t> g_freeAutoHandles;
+int32_t g_nextAutoHandle = kFirstAutoHandle;
+
+bool BelowNextAuto(int32_t h) { return h >= kFirstAutoHandle && h < g_nextAutoHandle; }
 
 void InsertByPriority(HitRegion* r) {
   auto pos = std::find_if(g_regions.begin(), g_regions.end(),
@@ -40,12 +48,31 @@ void Add(HitRegion* r) {
 void Remove(HitRegion* r) {
   Erase(r);
   g_byHandle.erase(r->handle);
+  if (BelowNextAuto(r->handle)) {
+    g_freeAutoHandles.push_back(r->handle);
+    std::push_heap(g_freeAutoHandles.begin(), g_freeAutoHandles.end(), std::greater<>());
+  }
 }
 
+// A handle the caller chose is no longer free.
+void TakeHandle(int32_t h) {
+  if (!BelowNextAuto(h)) return;
+  auto it = std::find(g_freeAutoHandles.begin(), g_freeAutoHandles.end(), h);
+  if (it == g_freeAutoHandles.end()) return;
+  g_freeAutoHandles.erase(it);
+  std::make_heap(g_freeAutoHandles.begin(), g_freeAutoHandles.end(), std::greater<>());
+}
+
+// The smallest handle from kFirstAutoHandle upward that no region holds.
 int32_t FreeHandle() {
-  int32_t h = kFirstAutoHandle;
-  while (FindRegion(h)) ++h;
-  return h;
+  if (!g_freeAutoHandles.empty()) {
+    std::pop_heap(g_freeAutoHandles.begin(), g_freeAutoHandles.end(), std::greater<>());
+    const int32_t h = g_freeAutoHandles.back();
+    g_freeAutoHandles.pop_back();
+    return h;
+  }
+  while (FindRegion(g_nextAutoHandle)) ++g_nextAutoHandle;
+  return g_nextAutoHandle++;
 }
 
 void Post(const HitRegion& r, uint32_t bit, int32_t x, int32_t y) {
@@ -60,6 +87,7 @@ int32_t RegisterRegion(int32_t left, int32_t top, int32_t width, int32_t height,
     handle = FreeHandle();
   } else {
     UnregisterRegion(handle);
+    TakeHandle(handle);
   }
   auto* r = new HitRegion{handle, left, top, width, height, mask | kRegionOwned, priority};
   Add(r);
@@ -98,6 +126,8 @@ void ClearRegions() {
   for (HitRegion* r : g_regions) delete r;
   g_regions.clear();
   g_byHandle.clear();
+  g_freeAutoHandles.clear();
+  g_nextAutoHandle = kFirstAutoHandle;
   g_bindings.clear();
 }
 
