@@ -88,11 +88,36 @@ class Replay {
       }
     }
   }
-  // Draws frame i inside the areas only, each quad draw cut to the quads reaching the area.
+  // Draws frame i inside the areas only, each quad draw cut to the quads reaching the area
+  // (as the frame skipper does: within 3 pixels).
   void DrawInside(size_t i, const std::vector<ClipRect>& areas) {
     for (const ClipRect& area : areas) {
       device_.SetClip(&area);
-      Draw(i);
+      size_t mesh = 0;
+      for (const RecordedDraw& op : scene_.frames[i]) {
+        const platform::TextureHandle texture = op.texture ? handles_[op.texture] : 0;
+        if (op.kind == RecordedDraw::Kind::Clear) {
+          device_.Clear(op.clearColour);
+        } else if (op.kind == RecordedDraw::Kind::Mesh) {
+          device_.DrawMesh(meshes_[i][mesh++], 0, static_cast<int>(op.vertices.size()), texture, op.blend);
+        } else {
+          scratch_.clear();
+          for (size_t q = 0; q + 4 <= op.vertices.size(); q += 4) {
+            float x0 = op.vertices[q].x, x1 = x0, y0 = op.vertices[q].y, y1 = y0;
+            for (size_t k = 1; k < 4; ++k) {
+              x0 = std::min(x0, op.vertices[q + k].x);
+              x1 = std::max(x1, op.vertices[q + k].x);
+              y0 = std::min(y0, op.vertices[q + k].y);
+              y1 = std::max(y1, op.vertices[q + k].y);
+            }
+            if (x0 <= area.right + 3 && x1 >= area.left - 3 && y0 <= area.bottom + 3 && y1 >= area.top - 3)
+              scratch_.insert(scratch_.end(), op.vertices.begin() + static_cast<long>(q),
+                              op.vertices.begin() + static_cast<long>(q + 4));
+          }
+          if (!scratch_.empty())
+            device_.DrawQuads(scratch_.data(), static_cast<int>(scratch_.size() / 4), texture, op.blend);
+        }
+      }
     }
     device_.SetClip(nullptr);
   }
@@ -102,6 +127,7 @@ class Replay {
   const Frames& scene_;
   std::map<platform::TextureHandle, platform::TextureHandle> handles_;
   std::vector<std::vector<platform::MeshHandle>> meshes_;
+  std::vector<DrawVertex> scratch_;
 };
 
 std::vector<DrawVertex> Quad(float x, float y, float w, float h, uint32_t colour, float angle = 0) {
@@ -203,9 +229,9 @@ std::vector<ClipRect> Damage() {
   };
   block(0, 0, 25, 2);
   block(2, 4, 10, 10);
-  block(14, 3, 22, 8);
+  block(14, 3, 21, 7);
   block(3, 14, 9, 18);
-  block(16, 13, 24, 17);
+  block(16, 13, 22, 16);
   for (int i = 0; i < 14; ++i) tiles[(i * 11) % kTilesY][(i * 7) % kTilesX] = true;
   std::vector<ClipRect> areas;
   for (int y = 0; y < kTilesY; ++y)

@@ -203,6 +203,14 @@ bool CoversOpaquely(const DrawTarget& target, const DrawVertex* v, const PixelBo
 
 void DrawQuad(const DrawTarget& target, const DrawVertex* v) {
   if (target.clip.Empty()) return;
+  // Wholly beside the clip (a redraw inside a small area sees most quads of the frame).
+  const float minX = std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x));
+  const float maxX = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
+  const float minY = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
+  const float maxY = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
+  if (maxX < static_cast<float>(target.clip.x0) || minX > static_cast<float>(target.clip.x1) ||
+      maxY < static_cast<float>(target.clip.y0) || minY > static_cast<float>(target.clip.y1))
+    return;
   if (!Quick(v)) {
     DrawTriangle(target, v[0], v[1], v[2]);
     DrawTriangle(target, v[2], v[3], v[0]);
