@@ -45,13 +45,6 @@ void SetUpShading(Shading& s, const DrawTarget& target, const DrawVertex& a, con
 // Shades pixels x0..x1 - 1 of row py.
 void ShadeSpan(const Shading& s, int py, int x0, int x1);
 
-// Texel at (x, y) clamped to the texture.
-inline uint32_t ClampedTexel(const SoftTexture& t, int x, int y) {
-  x = x < 0 ? 0 : (x >= t.width ? t.width - 1 : x);
-  y = y < 0 ? 0 : (y >= t.height ? t.height - 1 : y);
-  return t.At(x, y);
-}
-
 // Combines a texel (8.8 channels r, g, b, a) with the vertex colour and blends the result
 // into the destination pixel, unless the alpha test drops it.
 inline void BlendPixel(uint32_t& pixel, const uint32_t t[4], const uint32_t c[4], int blend) {
