@@ -45,7 +45,7 @@ std::vector<RecordedTexture> Textures() {
 // A background of varied pixels under each case.
 void Background(Scene& scene) {
   scene.Clear(0xFF304050u);
-  scene.Quads(Rect(250, 150, 550, 450, 0xFFFFFFFFu), 1, 2);
+  scene.Quads(Rect(300, 200, 500, 400, 0xFFFFFFFFu), 1, 2);
 }
 
 void ExpectLikeReference(const Scene& scene, const char* what) {
@@ -223,13 +223,13 @@ void AddRandomDraw(Scene& scene, std::mt19937& random) {
     scene.Triangles(t, texture, blend);
     return;
   } else if (kind == 6) {
-    v = Turned(real(-200, 1000), real(-200, 800), real(100, 400), real(100, 400), real(-4, 4), uniform, false);
+    v = Turned(real(-200, 1000), real(-200, 800), real(60, 200), real(60, 200), real(-4, 4), uniform, false);
   } else {
     const float x = real(-3, 10), y = real(-3, 10);
     v = Rect(x, y, x + real(-3, 60), y + real(-3, 60), uniform);
     for (DrawVertex& corner : v) {
-      corner.x += 400 * static_cast<float>(integer(0, 1));
-      corner.y += 300 * static_cast<float>(integer(0, 1));
+      corner.x += 100 * static_cast<float>(integer(0, 1));
+      corner.y += 80 * static_cast<float>(integer(0, 1));
     }
   }
   scene.Quads(v, texture, blend);
