@@ -7,6 +7,7 @@
 #include "framework/Process.h"
 #include "platform/Platform.h"
 #include "platform/RenderDevice.h"
+#include "platform/RendererChoice.h"
 
 namespace app {
 
@@ -21,6 +22,13 @@ void ReportFrameStats() {
   if (!g_on) return;
   const uint32_t now = platform::SystemClock().Milliseconds();
   if (g_lastLine != 0 && now - g_lastLine < 1000) return;
+  if (g_lastLine == 0 && platform::Get().backend == platform::Backend::Sdl) {
+    if (platform::UsesSoftwareDevice()) {
+      std::fprintf(stderr, "vellomir: drawing with the software device (%s)\n", platform::SoftwareDeviceReason().c_str());
+    } else {
+      std::fprintf(stderr, "vellomir: drawing with OpenGL\n");
+    }
+  }
   g_lastLine = now;
   // The CPU time of every thread of the process (the GL driver's own threads included).
   const double cpuMs = static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;

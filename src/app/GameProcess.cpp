@@ -22,6 +22,7 @@
 #include "overlays/NoticeBoard.h"
 #include "progress/ProgressScreens.h"
 #include "platform/RenderDevice.h"
+#include "platform/RendererChoice.h"
 #include "particles/ParticlesDemo.h"
 #include "particles/veParticleSystem.h"
 #include "render/FramePacer.h"
@@ -121,6 +122,13 @@ void ShowStartPicture(bool shortcut) {
   ReleasePicture(kTitleBackground);
 }
 
+// "Renderer" of [Game] (auto, opengl or software; anything else is auto), unless the command
+// line names one for this run. Read before the window, whose kind depends on it.
+void ChooseRenderer() {
+  const std::string name = g_options.renderer.empty() ? ReadText("Game", "Renderer", "auto") : g_options.renderer;
+  platform::RequestRenderer(platform::ParseRendererChoice(name).value_or(platform::RendererChoice::Auto));
+}
+
 void SeedRandom() {
   const uint32_t seed = g_options.seed ? *g_options.seed : platform::SystemClock().Milliseconds();
   std::srand(seed);
@@ -150,6 +158,7 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
+  ChooseRenderer();
   LoadLocalisationFromSettings();
   WarnWhenProgressCannotBeKept();
   return 1;

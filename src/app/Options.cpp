@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/RendererChoice.h"
 #include "screens/ScreensDemo.h"
 
 namespace app {
@@ -84,6 +85,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       o.screenshotAt = n;
       o.screenshotFile = argv[++i];
+    } else if (a == "--renderer") {
+      if (!need(i, 1)) return std::nullopt;
+      const std::string v = argv[++i];
+      if (!platform::ParseRendererChoice(v)) {
+        error = "--renderer: one of auto, opengl, software: " + v;
+        return std::nullopt;
+      }
+      o.renderer = v;
     } else if (a == "--user-dir" || a == "--data" || a == "--script" || a == "--demo" || a == "--level" ||
                a == "--player") {
       if (!need(i, 1)) return std::nullopt;
@@ -146,6 +155,8 @@ std::string HelpText() {
          "  --fullscreen          start in full screen (this run only, not saved)\n"
          "  --windowed            start in a window (this run only, not saved)\n"
          "  --no-sound            run without sound and music\n"
+         "  --renderer NAME       draw with auto (the default), opengl or software; software\n"
+         "                        draws in memory, auto picks it where OpenGL has no GPU\n"
          "  --data DIR            read the game's data from DIR\n"
          "  --user-dir DIR        keep settings and players in DIR\n"
          "  --headless            run without a window, sound or display\n"

@@ -28,6 +28,7 @@ struct Options {
   std::string player;                  // --player NAME
   int32_t playerIndex = -1;            // that player's index, found before the start
   bool frameStats = false;             // a line of frame statistics a second on stderr
+  std::string renderer;                // --renderer auto|opengl|software; empty: the setting
   bool bot = false;                    // the bot plays --level, --episode or every level
   std::optional<int> episode;          // --episode E: every level of episode E
   int games = 1;                       // --games K: games of each level

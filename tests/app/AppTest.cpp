@@ -72,6 +72,14 @@ TEST(Options, RunOptionsForTheWindowSoundAndPlayer) {
   EXPECT_EQ(error, "--player: the name is empty");
   EXPECT_FALSE(Parse({"--player"}, error));
   EXPECT_EQ(error, "--player needs a value");
+  o = Parse({"--renderer", "software"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->renderer, "software");
+  EXPECT_TRUE(Parse({}, error)->renderer.empty());
+  EXPECT_FALSE(Parse({"--renderer", "vulkan"}, error));
+  EXPECT_EQ(error, "--renderer: one of auto, opengl, software: vulkan");
+  EXPECT_FALSE(Parse({"--renderer"}, error));
+  EXPECT_EQ(error, "--renderer needs a value");
 }
 
 TEST(HeadlessScript, RunsCommandsInTickOrderAndNamesTheBadLine) {

@@ -8,6 +8,7 @@
 #include "ReferenceScene.h"
 #include "platform/Platform.h"
 #include "platform/RenderDevice.h"
+#include "platform/RendererChoice.h"
 #include "platform/headless/Headless.h"
 #include "support/TempDir.h"
 
@@ -18,6 +19,8 @@ class GlDeviceTest : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("VM_LIVE_DISPLAY")) GTEST_SKIP() << "needs a display (VM_LIVE_DISPLAY)";
     platform::UseBackend(platform::Backend::Sdl);
+    // The display is a virtual one without direct rendering: asked for, OpenGL still draws.
+    platform::RequestRenderer(platform::RendererChoice::OpenGl);
     ASSERT_TRUE(platform::MainWindow().Create(platform::WindowParams{"vellomir", "render test"}));
     ASSERT_TRUE(StartRenderer());
   }
@@ -26,6 +29,7 @@ class GlDeviceTest : public ::testing::Test {
     ReleaseRenderer();
     platform::MainWindow().Destroy();
     platform::UseBackend(platform::Backend::Headless);
+    platform::RequestRenderer(platform::RendererChoice::Auto);
   }
 };
 
@@ -69,6 +73,25 @@ TEST_F(GlDeviceTest, ReleaseAndRestartGiveAWorkingDevice) {
   const std::string keyed = reference::PrepareTextures(dir.Path());
   reference::Draw(keyed, nullptr);
   EXPECT_TRUE(SaveScreenshot(dir.File("again.png")));
+}
+
+// Left to choose, a GL context that turns out to be Mesa's software rasteriser hands the
+// window to the software device, which draws the same scene on the window's surface.
+TEST_F(GlDeviceTest, SoftwareGlHandsTheWindowToTheSoftwareDevice) {
+  ReleaseRenderer();
+  platform::RequestRenderer(platform::RendererChoice::Auto);
+  ASSERT_TRUE(StartRenderer());
+  EXPECT_TRUE(platform::UsesSoftwareDevice());
+  EXPECT_NE(platform::SoftwareDeviceReason().find("llvmpipe"), std::string::npos) << platform::SoftwareDeviceReason();
+  testsupport::TempDir dir;
+  const std::string keyed = reference::PrepareTextures(dir.Path());
+  std::unique_ptr<RenderMesh> mesh = reference::MakeMesh();
+  ASSERT_NE(mesh, nullptr);
+  reference::Draw(keyed, mesh.get());
+  const std::string shot = dir.File("soft.png");
+  ASSERT_TRUE(SaveScreenshot(shot));
+  reference::ExpectPixels(shot);
+  platform::UseSoftwareDevice(false, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Letterbox.h"
@@ -40,6 +41,8 @@ class GlDevice : public RenderDevice {
   // from it, whose first use costs a software renderer a shader compilation.
   bool ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) override;
   GlPresenter::Mode PresentMode() const { return presenter_.CurrentMode(); }
+  // GL_RENDERER of the context opened last.
+  const std::string& RendererName() const { return rendererName_; }
 
   MeshHandle CreateMesh(int vertexCount, int indexCount) override;
   bool UpdateMesh(MeshHandle mesh, const DrawVertex* vertices, int vertexCount,
@@ -94,6 +97,7 @@ class GlDevice : public RenderDevice {
   GlPresenter presenter_;
   bool needFull_ = true;  // the window may not hold the last frame (new, resized, exposed)
   int retraceRate_ = 0;
+  std::string rendererName_;
   unsigned sizeEvents_ = 0;  // the window's size events seen when the size was last asked
   int framesSinceAsked_ = -1;  // -1: the size is not known yet
 };

@@ -214,6 +214,7 @@ bool GlDevice::ShowPicture(const DrawVertex quad[4], TextureHandle texture, int 
 void GlDevice::OpenPresenter() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string name = renderer ? renderer : "";
+  rendererName_ = name;
   const bool software = name.find("llvmpipe") != std::string::npos ||
                         name.find("softpipe") != std::string::npos ||
                         name.find("Software") != std::string::npos ||

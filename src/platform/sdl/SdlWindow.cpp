@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "platform/Letterbox.h"
+#include "platform/RendererChoice.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/RealWindowSize.h"
+#include "platform/sdl/SoftwareChoice.h"
 
 namespace platform::sdl {
 
@@ -86,15 +88,25 @@ void SdlWindow::StopVideo() {
 bool SdlWindow::Create(const WindowParams& params) {
   Destroy();
   if (!StartVideo()) return false;
-  SetGlAttributes();
   const SDL_Rect rect = PlaceWindow();
-  window_ = SDL_CreateWindow(params.caption.c_str(), rect.x, rect.y, rect.w, rect.h,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A window for the software device is made without OpenGL: no GL library is loaded then.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string why = WhySoftwareDevice(driver ? driver : "");
+  if (why.empty()) {
+    SetGlAttributes();
+    window_ = SDL_CreateWindow(params.caption.c_str(), rect.x, rect.y, rect.w, rect.h,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) why = std::string("no OpenGL window could be made: ") + SDL_GetError();
+  }
+  if (!window_) {
+    window_ = SDL_CreateWindow(params.caption.c_str(), rect.x, rect.y, rect.w, rect.h, SDL_WINDOW_ALLOW_HIGHDPI);
+  }
   if (!window_) {
     StopVideo();
     return false;
   }
   WatchDisplayConnection(window_);
+  UseSoftwareDevice(!why.empty(), why);
   SDL_StartTextInput();
   SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   translator_.Reset(rect.w, rect.h);
