@@ -7,7 +7,7 @@ back from the X server after each partial present, with that full redraw. A seco
 in the window through the interactive script until a stone reaches the end, so that the
 life-lost slide is drawn and checked too.
 
-usage: partial_frames_xvfb.py VELLOMIR DATA_DIR"""
+usage: partial_frames_xvfb.py VELLOMIR DATA_DIR [RENDERER]   (opengl, the default, or software)"""
 import os
 import subprocess
 import sys
@@ -17,6 +17,7 @@ import game_driver
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME, DATA = sys.argv[1], sys.argv[2]
+RENDERER = sys.argv[3] if len(sys.argv) > 3 else "opengl"
 
 
 def player(mode):
@@ -62,7 +63,8 @@ def run_window(gp, moves, end, work, name, extra=0):
     env = dict(os.environ, VM_VERIFY_PARTIAL_FRAMES="1", LIBGL_ALWAYS_SOFTWARE="1")
     run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", GAME, "--data", DATA,
                           "--user-dir", os.path.join(work, f"user-{name}"), "--level", "2-1",
-                          "--seed", "5", "--script", script, "--quit-at", str(end + extra + 5)],
+                          "--seed", "5", "--script", script, "--quit-at", str(end + extra + 5),
+                          "--renderer", RENDERER],
                          capture_output=True, text=True, timeout=240, env=env)
     if run.returncode != 0:
         sys.exit(f"partial_frames: {name}: the program failed ({run.returncode}): {run.stderr}")
@@ -124,7 +126,8 @@ def run_life_lost(work):
     game = game_driver.Driver(
         "partial_frames: life",
         ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", GAME, "--data", DATA,
-         "--user-dir", os.path.join(work, "user-life"), "--level", "2-1", "--seed", "5"], env=env)
+         "--user-dir", os.path.join(work, "user-life"), "--level", "2-1", "--seed", "5",
+         "--renderer", RENDERER], env=env)
     ask = game.ask  # sends lines, reads the one JSON line the last of them prints
 
     seen = []
@@ -180,9 +183,9 @@ def main():
     # A few moves that burst what they can, looked at while the bursts play.
     gp, moves, end = find_moves("win", work, lambda state, m: len(m) >= 3)
     verified, _ = run_window(gp, moves, end + 60, work, "bursts")
-    print(f"partial_frames: bursts: {verified} partial frames equal to full ones, in the window too")
+    print(f"partial_frames: {RENDERER}: bursts: {verified} partial frames equal to full ones, in the window too")
     verified, windows = run_life_lost(work)
-    print(f"partial_frames: life lost: {verified} partial frames and {windows} windows equal to full ones")
+    print(f"partial_frames: {RENDERER}: life lost: {verified} partial frames and {windows} windows equal to full ones")
 
 
 main()

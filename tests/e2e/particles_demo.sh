@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The particle demo on a real X display with software GL: after 200 ticks the fire burns over
-# the blue square and under the brown log. Arguments: the vellomir binary, the build directory.
+# The particle demo on a real X display, drawn with OpenGL (Mesa's software GL) and with the
+# software device: after 200 ticks the fire burns over the blue square and under the brown
+# log. Arguments: the vellomir binary, the build directory.
 set -euo pipefail
 
 game=${1:?usage: particles_demo.sh VELLOMIR BUILD_DIR}
@@ -15,11 +16,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work"
 
-shot="$work/particles.png"
+for renderer in opengl software; do
+shot="$work/particles-$renderer.png"
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x768x24" \
   "$game" --data "$build/gamedata" --user-dir "$work/user" \
-  --demo particles --screenshot-at 200 "$shot" --quit-at 201
-[ -s "$shot" ] || { echo "particles_demo: no screenshot written" >&2; exit 1; }
+  --demo particles --screenshot-at 200 "$shot" --quit-at 201 --renderer "$renderer"
+[ -s "$shot" ] || { echo "particles_demo: no screenshot written ($renderer)" >&2; exit 1; }
 
 # "R G B" of one pixel of the logical frame.
 pixel() {
@@ -28,7 +30,7 @@ pixel() {
 expect() {
   local got
   got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || { echo "particles_demo: pixel ($1,$2) is '$got', expected '$3'" >&2; exit 1; }
+  [ "$got" = "$3" ] || { echo "particles_demo: $renderer: pixel ($1,$2) is '$got', expected '$3'" >&2; exit 1; }
 }
 
 # Untouched corner of the blue square, the log (above every particle), the black background.
@@ -45,7 +47,8 @@ for y in 320 340 360 380 395; do
   done
 done
 if [ "$warm" -lt 3 ]; then
-  echo "particles_demo: only $warm warm samples above the log; the fire is not drawn" >&2
+  echo "particles_demo: $renderer: only $warm warm samples above the log; the fire is not drawn" >&2
   exit 1
 fi
-echo "particles_demo: ok ($warm warm samples)"
+echo "particles_demo: $renderer: ok ($warm warm samples)"
+done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The demonstration scene on a real X display with software GL: the program draws a rotated,
-# a half-transparent and an additive sprite and a text label; the screenshot's pixels are
-# checked where each piece must (and must not) show.
+# The demonstration scene on a real X display, drawn with OpenGL (Mesa's software GL) and with
+# the software device: the program draws a rotated, a half-transparent and an additive sprite
+# and a text label; each screenshot's pixels are checked where each piece must (and must not)
+# show.
 # Arguments: the vellomir binary, the build directory. Exit 77 (skip) without xvfb-run.
 set -euo pipefail
 
@@ -17,17 +18,18 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 fi
-shot="$work/scene.png"
+for renderer in opengl software; do
+shot="$work/scene-$renderer.png"
 
 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$vellomir" --user-dir "$work/user" --demo scene --screenshot-at 5 "$shot" --quit-at 6
+  "$vellomir" --user-dir "$work/user" --demo scene --screenshot-at 5 "$shot" --quit-at 6 --renderer "$renderer"
 
 if [ ! -s "$shot" ]; then
-  echo "scene_xvfb: no screenshot was written" >&2
+  echo "scene_xvfb: no screenshot was written ($renderer)" >&2
   exit 1
 fi
 
-python3 - "$shot" <<'PY'
+python3 - "$shot" "$renderer" <<'PY'
 import struct, sys, zlib
 
 def read_png(path):
@@ -84,7 +86,8 @@ label = [px(x, y) for x in range(330, 471) for y in range(508, 533)]
 if not any(min(p) > 180 for p in label):
     failures.append('no bright text pixels around (400,520)')
 if failures:
-    print('scene_xvfb: ' + '; '.join(failures), file=sys.stderr)
+    print('scene_xvfb: %s: ' % sys.argv[2] + '; '.join(failures), file=sys.stderr)
     sys.exit(1)
-print('scene_xvfb: all pixels as expected')
+print('scene_xvfb: %s: all pixels as expected' % sys.argv[2])
 PY
+done
