@@ -122,13 +122,6 @@ void ShowStartPicture(bool shortcut) {
   ReleasePicture(kTitleBackground);
 }
 
-// "Renderer" of [Game] (auto, opengl or software; anything else is auto), unless the command
-// line names one for this run. Read before the window, whose kind depends on it.
-void ChooseRenderer() {
-  const std::string name = g_options.renderer.empty() ? ReadText("Game", "Renderer", "auto") : g_options.renderer;
-  platform::RequestRenderer(platform::ParseRendererChoice(name).value_or(platform::RendererChoice::Auto));
-}
-
 void SeedRandom() {
   const uint32_t seed = g_options.seed ? *g_options.seed : platform::SystemClock().Milliseconds();
   std::srand(seed);
@@ -158,7 +151,8 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
-  ChooseRenderer();
+  // Before the window, whose kind depends on it.
+  platform::RequestRenderer(ChosenRenderer(g_options.renderer));
   LoadLocalisationFromSettings();
   WarnWhenProgressCannotBeKept();
   return 1;
@@ -332,6 +326,11 @@ int Shutdown() {
   ReleaseParticleSystem();
   ReleaseRenderer();
   return 1;
+}
+
+platform::RendererChoice ChosenRenderer(const std::string& fromCommandLine) {
+  const std::string name = fromCommandLine.empty() ? ReadText("Game", "Renderer", "auto") : fromCommandLine;
+  return platform::ParseRendererChoice(name).value_or(platform::RendererChoice::Auto);
 }
 
 bool ToggleFullscreen() {

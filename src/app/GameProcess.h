@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "platform/RendererChoice.h"
 #include "platform/WindowMessage.h"
 
 namespace app {
@@ -27,6 +28,9 @@ void SetDrawFrames(bool draw);
 // Off: on screen too, a frame is drawn after every tick, not when the pacer allows (the
 // frame benchmark measures what one frame costs).
 void SetFramePacing(bool on);
+// The renderer of this run: the command line's (--renderer), else "Renderer" of [Game] in the
+// settings file; auto when neither names one it knows.
+platform::RendererChoice ChosenRenderer(const std::string& fromCommandLine);
 // Flips window / full screen and writes "Fullscreen" once the switch has worked.
 bool ToggleFullscreen();
 // Writes the frame of the last tick to a PNG file (drawing it first if the pacer held it).

@@ -108,6 +108,31 @@ TEST(HeadlessScript, RunsCommandsInTickOrderAndNamesTheBadLine) {
   }
 }
 
+// A bad value in the settings file is no reason to refuse a start: it means auto.
+TEST(ChosenRenderer, TheCommandLineWinsOverTheSettingAndUnknownNamesMeanAuto) {
+  using platform::RendererChoice;
+  testsupport::TempDir dir;
+  const struct {
+    const char* setting;
+    const char* option;
+    RendererChoice choice;
+  } cases[] = {
+      {"", "", RendererChoice::Auto},
+      {"Renderer=software\n", "", RendererChoice::Software},
+      {"Renderer=OpenGL\n", "", RendererChoice::OpenGl},
+      {"Renderer=directx\n", "", RendererChoice::Auto},
+      {"Renderer=\n", "", RendererChoice::Auto},
+      {"Renderer=software\n", "opengl", RendererChoice::OpenGl},
+      {"Renderer=opengl\n", "auto", RendererChoice::Auto},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    ASSERT_TRUE(SetSettingsFile(dir.Write("vm_game.ini", std::string("[Game]\nFullscreen=0\n") + c.setting), false));
+    EXPECT_EQ(app::ChosenRenderer(c.option), c.choice) << c.setting << " / " << c.option;
+  }
+  ResetSettings();
+}
+
 TEST(ToggleFullscreen, WritesTheSettingOnlyWhenTheSwitchWorked) {
   testsupport::TempDir dir;
   ResetSettings();
