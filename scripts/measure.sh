@@ -3,8 +3,11 @@
 # a player on such a machine gets: ticks a second, CPU of one core, frames presented a second,
 # bytes presented a frame, peak resident memory, and the time from exec to the first pixel.
 #
-#   scripts/measure.sh [-b BUILD_DIR] [-c CORES] [-s SECONDS] [-n FIRST_PIXEL_RUNS]
+#   scripts/measure.sh [-b BUILD_DIR] [-c CORES] [-s SECONDS] [-n FIRST_PIXEL_RUNS] [-r RENDERER]
 #
+# RENDERER (auto, opengl or software) is passed to the game as --renderer; by default the game
+# chooses by itself (auto: the software device on this virtual X server, which has no direct
+# rendering). OpenGL runs with LIBGL_ALWAYS_SOFTWARE=1, Mesa's llvmpipe.
 # CORES (default 0,1) is the taskset list for the game and the X server; LP_NUM_THREADS is
 # set to the number of those cores. Three runs: level 2-1 in play with a move every 1.5 s
 # (120 ticks), a start tip waiting for its click, and the pause screen (window deactivated).
@@ -15,13 +18,15 @@ build="$here/build"
 cores=0,1
 seconds=30
 runs=5
-while getopts "b:c:s:n:" opt; do
+renderer=""
+while getopts "b:c:s:n:r:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     c) cores=$OPTARG ;;
     s) seconds=$OPTARG ;;
     n) runs=$OPTARG ;;
-    *) sed -n 2,12p "$0"; exit 2 ;;
+    r) renderer=$OPTARG ;;
+    *) sed -n 2,16p "$0"; exit 2 ;;
   esac
 done
 game="$build/vellomir"
@@ -34,6 +39,14 @@ command -v Xvfb >/dev/null || { echo "measure: Xvfb is missing" >&2; exit 1; }
 
 . "$here/scripts/software-gl.sh"
 use_software_gl "$cores"
+renderer_options=()
+if [ -n "$renderer" ]; then
+  case $renderer in auto | opengl | software) ;; *) echo "measure: -r takes auto, opengl or software" >&2; exit 2 ;; esac
+  renderer_options=(--renderer "$renderer")
+fi
+# GL is Mesa's llvmpipe on this X server anyway; left to choose, the game decides by the
+# display alone.
+[ "$renderer" = opengl ] || unset LIBGL_ALWAYS_SOFTWARE
 
 work=$(mktemp -d)
 xpid=""
@@ -57,7 +70,7 @@ run_game() {  # user-dir, then game options
   local user=$1
   shift
   rm -rf "$user"
-  exec taskset -c "$cores" "$game" --data "$data" --user-dir "$user" "$@"
+  exec taskset -c "$cores" "$game" --data "$data" --user-dir "$user" "${renderer_options[@]}" "$@"
 }
 
 # The first pixel, then the runs (a run waits for the start tick; the pause stops ticking).
@@ -69,7 +82,7 @@ first_pixels() {  # label, then game options
   shift
   for i in $(seq "$runs"); do
     rm -rf "$work/u$i"
-    out=$(taskset -c "$cores" "$probe" "$game" --data "$data" --user-dir "$work/u$i" --quit-at 800 "$@" || true)
+    out=$(taskset -c "$cores" "$probe" "$game" --data "$data" --user-dir "$work/u$i" --quit-at 800 "${renderer_options[@]}" "$@" || true)
     firsts+=("$(awk '/first-pixel-ms/ {print $2}' <<<"$out")")
     visibles+=("$(awk '/visible-ms/ {print $2}' <<<"$out")")
     sleep 0.5
@@ -155,6 +168,7 @@ measure() {  # name, script, start tick, seconds
 echo "$firsts_plain"
 echo "$firsts_level"
 measure play "$work/play.txt" "$start_tick" "$seconds"
+grep -h '^vellomir: drawing with' "$work/play.log" || true
 measure tip "$work/tip.txt" 400 $((seconds / 3))
 # The pause screen stops the ticks: measured from the last ticks before it.
 measure pause "$work/pause.txt" 780 $((seconds / 3))
