@@ -12,6 +12,9 @@ constexpr int32_t kLogoShown = 80;
 constexpr int32_t kLogoFadeOut = 40;
 
 int32_t EaseSquare(float x) { return static_cast<int32_t>(x * x * 255.0f); }
+
+// The picture the start showed at once, until its logo screen takes over from it.
+const PckResource* g_shownAtStart = nullptr;
 }  // namespace
 
 CLogoScreen::CLogoScreen(PckResource* picture, int32_t layer) {
@@ -23,6 +26,13 @@ CLogoScreen::CLogoScreen(PckResource* picture, int32_t layer) {
   fadeInLength_ = kLogoFadeIn;
   showLength_ = kLogoShown;
   fadeOutLength_ = kLogoFadeOut;
+  // Already on screen since the start: it stays as it is, without fading in from black again.
+  if (picture && picture == g_shownAtStart) {
+    g_shownAtStart = nullptr;
+    fadeInLength_ = 0;
+    alpha_ = 255;
+    sprite_.SetAlpha(255);
+  }
 }
 
 void CLogoScreen::OnFadedOut() { Notify(0, 0, 0); }
@@ -36,10 +46,10 @@ int32_t CLogoScreen::FadeOutDrop(float x) {
 
 bool ShowLogoNow(PckResource* picture) {
   if (!picture || picture->FrameCount() == 0) return false;
-  const auto alpha =
-      static_cast<uint32_t>(std::clamp(EaseSquare(1.0f / static_cast<float>(kLogoFadeIn)), 0, 255));
   const int32_t width = picture->FrameWidth(0), height = picture->FrameHeight(0);
-  return ShowImageNow(static_cast<float>(400 - width / 2), static_cast<float>(300 - height / 2),
-                      picture->TextureName(), picture->FrameX(0), picture->FrameY(0), width, height,
-                      (alpha << 24) | 0x00FFFFFFu);
+  const bool shown = ShowImageNow(static_cast<float>(400 - width / 2), static_cast<float>(300 - height / 2),
+                                  picture->TextureName(), picture->FrameX(0), picture->FrameY(0), width, height,
+                                  0xFFFFFFFFu);
+  if (shown) g_shownAtStart = picture;
+  return shown;
 }

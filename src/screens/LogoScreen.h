@@ -1,5 +1,6 @@
 // CLogoScreen: one start-up splash. Built with (picture, layer) and made a child of its
-// owner; it fades in over 10 ticks, stays 80, fades out over 40 and then notifies its
+// owner; it fades in over 10 ticks (none when the start showed it already), stays 80, fades
+// out over 40 and then notifies its
 // parent once with (0, 0, 0) and removes itself. Any notification sent to it while it fades
 // in or is shown starts the fade-out early.
 #pragma once
@@ -19,7 +20,8 @@ class CLogoScreen : public CAbstractScreen {
   int32_t FadeOutDrop(float x) override;
 };
 
-// Shows the picture at once, outside the frames, as a logo screen shows it on its first tick
-// (centred, at the first step of its fade-in): what is on screen while the rest of the game
-// starts. False when nothing could be shown.
+// Shows the picture at once, outside the frames, as a logo screen shows it once faded in
+// (centred, opaque): what is on screen while the rest of the game starts. The next logo
+// screen of that picture then begins shown, without a fade-in from black. False when
+// nothing could be shown.
 bool ShowLogoNow(PckResource* picture);

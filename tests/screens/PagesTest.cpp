@@ -112,13 +112,16 @@ std::vector<platform::DrawVertex> QuadsOf(const PckResource* picture) {
 }
 }  // namespace
 
-TEST_F(PagesTest, TheStartPictureIsTheFirstLogoAsItsScreenShowsItOnTheFirstTick) {
+// The start picture is plainly visible at once; the logo screen then carries on from it, its
+// time counted from its first tick, and a later screen of the same logo fades in again.
+TEST_F(PagesTest, TheStartPictureIsTheFirstLogoAsItsScreenShowsItOnceFadedIn) {
   Picture("_logo1", 400, 300);  // smaller than the screen: centred
   PckResource* picture = Pic("_logo1");
   ASSERT_TRUE(ShowLogoNow(picture));
   const auto shown = QuadsOf(picture);
   auto* logo = new CLogoScreen(picture, 50);
   logo->SetParent(listener, 7);
+  EXPECT_EQ(logo->AlphaValue(), 255) << "no black frame before its first tick";
   Tick(1);
   DrawFrame();
   const auto drawn = QuadsOf(picture);
@@ -133,7 +136,15 @@ TEST_F(PagesTest, TheStartPictureIsTheFirstLogoAsItsScreenShowsItOnTheFirstTick)
     EXPECT_EQ(shown[i].colour, drawn[i].colour);
   }
   EXPECT_FLOAT_EQ(shown[0].x, 200.0f);
-  EXPECT_EQ(shown[0].colour >> 24, 2u) << "the first step of the fade-in";
+  EXPECT_EQ(shown[0].colour >> 24, 255u) << "opaque, as once faded in";
+  Tick(80 + 39);
+  EXPECT_EQ(Heard(), 0u);
+  Tick(1);
+  EXPECT_EQ(Heard(), 1u) << "shown 80 ticks from its first, then the fade-out of 40";
+  auto* again = new CLogoScreen(picture, 50);
+  again->SetParent(listener, 7);
+  Tick(5);
+  EXPECT_EQ(again->AlphaValue(), 63) << "the next screen of the logo fades in as usual";
   EXPECT_FALSE(ShowLogoNow(nullptr));
 }
 
