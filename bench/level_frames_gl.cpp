@@ -1,4 +1,5 @@
-// Frames of the level screen on the real GL device in a window: level 2-1 with seed 5, the
+// Frames of the level screen on the real GL device in a window (or on the software device
+// with VM_BENCH_RENDERER=software or auto): level 2-1 with seed 5, the
 // start tip waiting for its click, then the tips clicked away and a stone placed every 120
 // ticks. Each iteration is one tick and one frame drawn (partial, skipped or full, as on
 // screen, without the pacer). Reported: frames per second of process CPU time (the GL
@@ -21,6 +22,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "platform/RenderDevice.h"
+#include "platform/RendererChoice.h"
 #include "platform/Window.h"
 
 namespace {
@@ -93,6 +95,8 @@ class Session {
     o.seed = 5;
     o.noSound = true;
     o.userDir = user_;
+    const char* renderer = std::getenv("VM_BENCH_RENDERER");
+    o.renderer = renderer && *renderer ? renderer : "opengl";
     std::string script;
     for (int t = 560; t <= 740; t += 60) script += std::to_string(t) + " click 400 365\n";
     for (int t = kPlayTick, col = 0; t < kPlayTick + 100000; t += kTicksPerMove, col = (col + 3) % 15) {
@@ -170,6 +174,7 @@ void MeasureFrames(benchmark::State& state, int fromTick) {
       presented > 0 ? static_cast<double>(after.pixels - before.pixels) * 4.0 / presented : 0.0;
   state.counters["presented_share"] = frames > 0 ? presented / frames : 0.0;
   state.counters["partial_share"] = frames > 0 ? static_cast<double>(after.partial - before.partial) / frames : 0.0;
+  state.SetLabel(platform::UsesSoftwareDevice() ? "software device" : "OpenGL");
 }
 
 // The start tip waits for its click; behind it the level's ambient motion goes on.

@@ -2,8 +2,9 @@
 # Runs the frame benchmark of the level screen (bench_level_frames_gl) in a window of a
 # virtual X server with Mesa's software GL, on the given cores as scripts/measure.sh does.
 #
-#   scripts/bench-frames.sh [-b BUILD_DIR] [-c CORES] [-- BENCHMARK_OPTIONS...]
+#   scripts/bench-frames.sh [-b BUILD_DIR] [-c CORES] [-r RENDERER] [-- BENCHMARK_OPTIONS...]
 #
+# RENDERER is opengl (the default) or software (the software device on the window's surface).
 # CORES (default 0,1) is the taskset list for the benchmark and the X server; LP_NUM_THREADS
 # is set to their number. Without xvfb-run, or without the benchmark built (-DVM_BENCH=ON and
 # Google Benchmark installed), it says so and exits with 77 (skipped).
@@ -11,11 +12,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 cores=0,1
-while getopts "b:c:" opt; do
+while getopts "b:c:r:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     c) cores=$OPTARG ;;
-    *) sed -n 2,9p "$0"; exit 2 ;;
+    r) export VM_BENCH_RENDERER=$OPTARG ;;
+    *) sed -n 2,11p "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
