@@ -8,9 +8,11 @@
 #include <string>
 
 #include "platform/Letterbox.h"
+#include "platform/RendererChoice.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/RealWindowSize.h"
+#include "platform/sdl/SoftwareChoice.h"
 
 namespace {
 
@@ -129,13 +131,35 @@ TEST_F(SdlLiveWindowTest, WindowIsAWholeMultipleOfTheLogicalScreen) {
   EXPECT_EQ(width, kLogicalWidth * scale);
   EXPECT_EQ(height, kLogicalHeight * scale);
   const uint32_t flags = SDL_GetWindowFlags(native);
-  EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
+  EXPECT_EQ((flags & SDL_WINDOW_OPENGL) != 0, !UsesSoftwareDevice());
   EXPECT_FALSE(flags & SDL_WINDOW_RESIZABLE);
   EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "org.kestrune.Vellomir");
   EXPECT_TRUE(services.keyboard->Open());
   uint8_t state[256];
   EXPECT_TRUE(services.keyboard->ReadState(state));
   services.keyboard->Close();
+}
+
+// The window is made for OpenGL only when OpenGL will draw: asked for, or left to choose on
+// a display with direct rendering and nothing in the environment saying software.
+TEST_F(SdlLiveWindowTest, OnlyAWindowForOpenGlLoadsGl) {
+  const bool direct = sdl::XDirectRendering() == sdl::DirectRendering::Yes;
+  const bool environment =
+      !SoftwareGlFromEnvironment(std::getenv("LIBGL_ALWAYS_SOFTWARE"), std::getenv("GALLIUM_DRIVER")).empty();
+  const struct {
+    RendererChoice choice;
+    bool openGl;
+  } cases[] = {{RendererChoice::OpenGl, true},
+               {RendererChoice::Software, false},
+               {RendererChoice::Auto, direct && !environment}};
+  for (const auto& c : cases) {
+    RequestRenderer(c.choice);
+    ASSERT_TRUE(services.window->Create(WindowParams{"vellomir", "Vellomir - Book One"}));
+    const bool openGl = (SDL_GetWindowFlags(sdl::NativeWindow()) & SDL_WINDOW_OPENGL) != 0;
+    EXPECT_EQ(openGl, c.openGl) << RendererChoiceName(c.choice);
+    EXPECT_EQ(UsesSoftwareDevice(), !c.openGl) << RendererChoiceName(c.choice) << ": " << SoftwareDeviceReason();
+  }
+  RequestRenderer(RendererChoice::Auto);
 }
 
 // The X server applies size changes in its own time (slowly on a busy machine): the size the
