@@ -15,6 +15,7 @@ RenderDevice& ScreenDevice::Current() const {
 
 DeviceError ScreenDevice::Open() {
   if (active_ && active_->IsOpen()) return DeviceError::None;
+  bool glRuns = false;
   if (!UsesSoftwareDevice()) {
     const DeviceError error = gl_.Open();
     if (error != DeviceError::None) {
@@ -23,6 +24,7 @@ DeviceError ScreenDevice::Open() {
     } else if (RequestedRenderer() == RendererChoice::Auto && IsSoftwareGlRenderer(gl_.RendererName())) {
       // The same pixels for a fraction of the time: OpenGL was a software rasteriser too.
       gl_.Close();
+      glRuns = true;
       UseSoftwareDevice(true, "OpenGL is drawn by " + gl_.RendererName());
     } else {
       active_ = &gl_;
@@ -30,7 +32,12 @@ DeviceError ScreenDevice::Open() {
     }
   }
   active_ = &software_;
-  return software_.Open();
+  const DeviceError error = software_.Open();
+  if (error == DeviceError::None || !glRuns) return error;
+  // The window's surface cannot be had: OpenGL, slow as it is here, still draws.
+  UseSoftwareDevice(false, "");
+  active_ = &gl_;
+  return gl_.Open();
 }
 
 void ScreenDevice::Close() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlBackend.h"
@@ -27,8 +28,11 @@ bool SurfacePresenter::Open() {
     error_ = "there is no window to show on";
     return false;
   }
-  // SDL would otherwise put the surface on a texture of its 2D renderer, which loads GL.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // On X11 SDL would otherwise put the surface on a texture of its 2D renderer, which loads
+  // GL; its own surface there is shared memory with the X server. Other drivers (Wayland)
+  // may have only the texture.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   surface_ = nullptr;
   whole_ = true;
   presentsSinceAsked_ = -1;
@@ -60,8 +64,8 @@ void SurfacePresenter::Lost(const std::string& what) {
 
 bool SurfacePresenter::TakeSurface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0 || surface->format->BytesPerPixel != 4) {
-    error_ = surface ? "the surface is not of 32-bit pixels" : SDL_GetError();
+  if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0) {
+    error_ = surface ? "the surface has no pixels" : SDL_GetError();
     return false;
   }
   // A new surface holds nothing of the last frame.
