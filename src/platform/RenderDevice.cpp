@@ -7,12 +7,26 @@
 #include "platform/Platform.h"
 #include "platform/headless/RecordingDevice.h"
 #include "platform/sdl/GlDevice.h"
+#include "platform/sdl/ScreenDevice.h"
+#include "platform/sdl/SurfacePresenter.h"
+#include "platform/soft/SoftDevice.h"
 
 namespace platform {
 
+namespace {
+// OpenGL or the software device on the window's surface. Never destroyed: textures may
+// still be released from other objects' destructors at exit.
+RenderDevice& WindowDevice() {
+  static auto* presenter = new sdl::SurfacePresenter;
+  static auto* software = new soft::SoftDevice(*presenter);
+  static auto* device = new sdl::ScreenDevice(sdl::GlRenderDevice(), *software);
+  return *device;
+}
+}  // namespace
+
 RenderDevice& GraphicsDevice() {
   // On screen, a frame equal to the last one is not drawn again; tests see every frame.
-  static FrameSkipDevice screen(sdl::GlRenderDevice());
+  static FrameSkipDevice screen(WindowDevice());
   static const bool verify = [] {
     const char* v = std::getenv("VM_VERIFY_PARTIAL_FRAMES");
     screen.SetVerify(v && *v && *v != '0');

@@ -9,7 +9,10 @@
 #include "platform/Platform.h"
 #include "platform/RenderDevice.h"
 #include "platform/RendererChoice.h"
+#include "platform/Letterbox.h"
 #include "platform/headless/Headless.h"
+#include "platform/sdl/RealWindowSize.h"
+#include "platform/sdl/SdlBackend.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,6 +94,19 @@ TEST_F(GlDeviceTest, SoftwareGlHandsTheWindowToTheSoftwareDevice) {
   const std::string shot = dir.File("soft.png");
   ASSERT_TRUE(SaveScreenshot(shot));
   reference::ExpectPixels(shot);
+  // The window, twice the logical size here, shows each logical pixel as a 2 x 2 block.
+  std::vector<uint32_t> frame, shown;
+  ASSERT_TRUE(platform::GraphicsDevice().ReadPixels(frame));
+  int width = 0, height = 0;
+  ASSERT_TRUE(platform::sdl::RealWindowSize(platform::sdl::NativeWindow(), width, height));
+  ASSERT_EQ(width, 2 * platform::kLogicalWidth);
+  ASSERT_TRUE(platform::sdl::ReadWindowPixels(platform::sdl::NativeWindow(), width, height, shown));
+  int differing = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      differing += shown[static_cast<size_t>(y * width + x)] !=
+                   frame[static_cast<size_t>((y / 2) * platform::kLogicalWidth + x / 2)];
+  EXPECT_EQ(differing, 0);
   platform::UseSoftwareDevice(false, "");
 }
 
