@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstddef>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -58,12 +60,22 @@ bool ReadWindowPixels(SDL_Window* window, int width, int height, std::vector<uin
   if (!image) return false;
   argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   const bool direct = image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
-  for (int y = 0; y < height; ++y)
+  // 32-bit pixels in this machine's byte order are read row by row; others pixel by pixel.
+  const uint16_t probe = 1;
+  const int hostOrder = *reinterpret_cast<const uint8_t*>(&probe) == 1 ? LSBFirst : MSBFirst;
+  const bool rows = direct && image->bits_per_pixel == 32 && image->byte_order == hostOrder;
+  for (int y = 0; y < height; ++y) {
+    uint32_t* to = argb.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    if (rows) {
+      const auto* from = reinterpret_cast<const uint32_t*>(image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line);
+      for (int x = 0; x < width; ++x) to[x] = 0xFF000000u | (from[x] & 0xFFFFFFu);
+      continue;
+    }
     for (int x = 0; x < width; ++x) {
       const unsigned long p = XGetPixel(image, x, y);
-      argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-          0xFF000000u | static_cast<uint32_t>(direct ? (p & 0xFFFFFF) : p);
+      to[x] = 0xFF000000u | static_cast<uint32_t>(direct ? (p & 0xFFFFFF) : p);
     }
+  }
   XDestroyImage(image);
   return direct;
 #else
