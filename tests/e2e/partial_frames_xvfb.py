@@ -7,7 +7,8 @@ back from the X server after each partial present, with that full redraw. A seco
 in the window through the interactive script until a stone reaches the end, so that the
 life-lost slide is drawn and checked too.
 
-usage: partial_frames_xvfb.py VELLOMIR DATA_DIR [RENDERER]   (opengl, the default, or software)"""
+usage: partial_frames_xvfb.py VELLOMIR DATA_DIR [RENDERER [--bursts-only]]
+RENDERER is opengl (the default) or software; --bursts-only leaves out the life-lost run."""
 import os
 import subprocess
 import sys
@@ -184,6 +185,8 @@ def main():
     gp, moves, end = find_moves("win", work, lambda state, m: len(m) >= 3)
     verified, _ = run_window(gp, moves, end + 60, work, "bursts")
     print(f"partial_frames: {RENDERER}: bursts: {verified} partial frames equal to full ones, in the window too")
+    if "--bursts-only" in sys.argv:
+        return
     verified, windows = run_life_lost(work)
     print(f"partial_frames: {RENDERER}: life lost: {verified} partial frames and {windows} windows equal to full ones")
 

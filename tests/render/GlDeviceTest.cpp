@@ -94,18 +94,22 @@ TEST_F(GlDeviceTest, SoftwareGlHandsTheWindowToTheSoftwareDevice) {
   const std::string shot = dir.File("soft.png");
   ASSERT_TRUE(SaveScreenshot(shot));
   reference::ExpectPixels(shot);
-  // The window, twice the logical size here, shows each logical pixel as a 2 x 2 block.
+  // The window (twice the logical size once the X server has applied it) shows the frame
+  // scaled into its letterbox.
   std::vector<uint32_t> frame, shown;
   ASSERT_TRUE(platform::GraphicsDevice().ReadPixels(frame));
   int width = 0, height = 0;
   ASSERT_TRUE(platform::sdl::RealWindowSize(platform::sdl::NativeWindow(), width, height));
-  ASSERT_EQ(width, 2 * platform::kLogicalWidth);
   ASSERT_TRUE(platform::sdl::ReadWindowPixels(platform::sdl::NativeWindow(), width, height, shown));
+  const platform::Letterbox box = platform::Letterbox::Fit(width, height);
   int differing = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
+  for (int y = box.y; y < box.y + box.height; ++y)
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      const int lx = (x - box.x) * platform::kLogicalWidth / box.width;
+      const int ly = (y - box.y) * platform::kLogicalHeight / box.height;
       differing += shown[static_cast<size_t>(y * width + x)] !=
-                   frame[static_cast<size_t>((y / 2) * platform::kLogicalWidth + x / 2)];
+                   frame[static_cast<size_t>(ly * platform::kLogicalWidth + lx)];
+    }
   EXPECT_EQ(differing, 0);
   platform::UseSoftwareDevice(false, "");
 }
