@@ -5,7 +5,23 @@
 # first million ticks. Not part of CI (it runs for a long time).
 #   scripts/soak.sh [TICKS]        TICKS defaults to 10000000
 #   VM_SOAK_GAME=build/vellomir scripts/soak.sh 2000000   # another build
-# Prints the levels and games played, and resident memory at 1 000 000 ticks and at the end.
+# Prints the levels and games played, and resident memory at 1 000 000 ticks and at the end;
+# each sample also gives the anonymous part (the heap, and the sanitizer's own memory).
+#
+# AddressSanitizer runs without its quarantine of freed blocks (quarantine_size_mb=0), so
+# that resident memory measures the game and not the sanitizer. With a quarantine, the
+# allocator must hold, in each block size, the live blocks plus whatever the quarantine holds
+# of that size at the moment, and that high-water mark keeps creeping up for as long as the
+# mix of freed blocks changes: +3 MB in the second million ticks with 16 MB of quarantine,
+# +35 MB over 8 million with the default 256 MB, while the game's own live memory (the
+# sanitizer's count of allocated bytes) stayed flat. Without it, a freed block is reused at
+# once and resident memory follows the game's live memory: +0.9 MB of live plus sanitizer
+# memory over 9 million ticks here, of which about a third is the sanitizer's record of
+# allocation stacks. What is still caught: reads and writes past a block (red zones), use of a
+# freed block until it is handed out again, undefined behaviour, and leaks at the exit. A use
+# after free of a block already reused is not; the sanitizer suite (scripts/test-sanitizers.sh,
+# default quarantine) catches those, and its e2e_bot_levels plays every level with the bot.
+# A reachable leak of 1 KB a game (about 1.2 MB over the run) fails this soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-10000000}
@@ -22,7 +38,7 @@ every=100000
 for ((t = every; t <= ticks; t += every)); do echo "$t dump screen"; done > "$work/script"
 player=(--bot --games 1000000 --seed 7 --script "$work/script")
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:quarantine_size_mb=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkfifo "$work/out"
 start=$(date +%s)
@@ -42,10 +58,11 @@ while IFS= read -r line; do
       tick=${line#== dump screen at tick }
       tick=${tick% ==}
       rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+      anon=$(awk '/^Anonymous/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
       [ "$tick" = 1000000 ] && base=$rss
       last=$rss
       lastTick=$tick
-      echo "tick $tick: resident ${rss} KB"
+      echo "tick $tick: resident ${rss} KB (anonymous ${anon} KB)"
       ;;
     '{"bot":"level"'*)
       games=$((games + 1))
@@ -61,7 +78,7 @@ done < "$work/out"
 rc=0
 wait "$pid" || rc=$?
 seconds=$(( $(date +%s) - start ))
-echo "soak: $ticks ticks in ${seconds}s, exit $rc"
+echo "soak: $lastTick of $ticks ticks in ${seconds}s, exit $rc"
 echo "soak: $games games ($won won) on $(wc -w <<< "$levels") levels:$levels"
 echo "soak: screens seen:$screens"
 fail=0
