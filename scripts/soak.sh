@@ -33,8 +33,9 @@ trap 'rm -rf "$work"' EXIT
 every=100000
 
 # The player is the program's own bot: every level in turn, a fresh game of each with the
-# next seed, round after round, in one process until the last tick. A script's dumps mark
-# the samples.
+# next seed, round after round, in one process. A script's dumps mark the samples; the game
+# plays on for one more sampling step after the last, so that it is still there to be read
+# (a fast build used to end first, and the lost sample passed as 0 KB).
 for ((t = every; t <= ticks; t += every)); do echo "$t dump screen"; done > "$work/script"
 player=(--bot --games 1000000 --seed 7 --script "$work/script")
 
@@ -43,11 +44,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 mkfifo "$work/out"
 start=$(date +%s)
 "$game" --headless --data "$data" --user-dir "$work/user" "${player[@]}" \
-  --ticks "$ticks" > "$work/out" 2> "$work/err" &
+  --ticks "$((ticks + every))" > "$work/out" 2> "$work/err" &
 pid=$!
 base=""
 last=""
 lastTick=0
+unread=0
 levels=""
 games=0
 won=0
@@ -57,8 +59,9 @@ while IFS= read -r line; do
     "== dump screen at tick "*)
       tick=${line#== dump screen at tick }
       tick=${tick% ==}
-      rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
-      anon=$(awk '/^Anonymous/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
+      rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+      anon=$(awk '/^Anonymous/ { print $2 }' "/proc/$pid/smaps_rollup" 2>/dev/null || true)
+      [ -n "$rss" ] || { echo "soak: no resident memory to read at tick $tick" >&2; unread=1; rss=0; }
       [ "$tick" = 1000000 ] && base=$rss
       last=$rss
       lastTick=$tick
@@ -81,7 +84,7 @@ seconds=$(( $(date +%s) - start ))
 echo "soak: $lastTick of $ticks ticks in ${seconds}s, exit $rc"
 echo "soak: $games games ($won won) on $(wc -w <<< "$levels") levels:$levels"
 echo "soak: screens seen:$screens"
-fail=0
+fail=$unread
 if grep -qE 'Sanitizer|runtime error' "$work/err"; then
   echo "soak: sanitizer report:" >&2; grep -m5 -E 'ERROR|runtime error' "$work/err" >&2; fail=1
 fi
