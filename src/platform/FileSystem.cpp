@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace platform::fs {
@@ -75,7 +74,7 @@ bool CreateDirectories(const std::string& path) {
   std::string partial;
   std::stringstream parts(path);
   std::string piece;
-  if (path[0] == '/') partial = "/";
+  if (path[0] == '/') partial.push_back('/');
   while (std::getline(parts, piece, '/')) {
     if (piece.empty()) continue;
     partial += piece;
@@ -85,14 +84,32 @@ bool CreateDirectories(const std::string& path) {
   return IsDirectory(path);
 }
 
+// Whole files are read through a plain descriptor, as they are written. A stdio stream adds
+// a buffer and bookkeeping to each of the many reads a long game makes; under AddressSanitizer
+// every stream closed touches a slot, keyed by its address, of a table whose pages then stay
+// resident, which a long soak saw as growth.
 std::optional<std::string> ReadFile(const std::string& path) {
   if (!IsReadableFile(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[16384];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return out;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

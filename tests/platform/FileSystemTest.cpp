@@ -32,3 +32,19 @@ TEST(FileSystem, CreateDirectoriesMakesEveryMissingParent) {
   EXPECT_TRUE(fs::CreateDirectories(deep));  // already there
   EXPECT_FALSE(fs::ReadFile(dir.File("missing")).has_value());
 }
+
+TEST(FileSystem, ReadFileGivesEveryByteOfAnyLengthAndNothingForAFolder) {
+  testsupport::TempDir dir;
+  // Longer than one read, with zero bytes and every other byte value in it.
+  std::string bytes;
+  for (int i = 0; i < 70000; ++i) bytes += static_cast<char>((i * 7) % 256);
+  ASSERT_TRUE(fs::WriteFileAtomic(dir.File("big.bin"), bytes));
+  const auto big = fs::ReadFile(dir.File("big.bin"));
+  ASSERT_TRUE(big.has_value());
+  EXPECT_EQ(big->size(), bytes.size());
+  EXPECT_TRUE(*big == bytes);
+  ASSERT_TRUE(fs::WriteFileAtomic(dir.File("empty"), ""));
+  EXPECT_EQ(fs::ReadFile(dir.File("empty")), std::optional<std::string>(""));
+  ASSERT_TRUE(fs::CreateDirectories(dir.File("folder")));
+  EXPECT_FALSE(fs::ReadFile(dir.File("folder")).has_value());
+}
