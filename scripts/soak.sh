@@ -9,19 +9,17 @@
 # each sample also gives the anonymous part (the heap, and the sanitizer's own memory).
 #
 # AddressSanitizer runs without its quarantine of freed blocks (quarantine_size_mb=0), so
-# that resident memory measures the game and not the sanitizer. With a quarantine, the
-# allocator must hold, in each block size, the live blocks plus whatever the quarantine holds
-# of that size at the moment, and that high-water mark keeps creeping up for as long as the
-# mix of freed blocks changes: +3 MB in the second million ticks with 16 MB of quarantine,
-# +35 MB over 8 million with the default 256 MB, while the game's own live memory (the
-# sanitizer's count of allocated bytes) stayed flat. Without it, a freed block is reused at
-# once and resident memory follows the game's live memory: +0.9 MB of live plus sanitizer
-# memory over 9 million ticks here, of which about a third is the sanitizer's record of
-# allocation stacks. What is still caught: reads and writes past a block (red zones), use of a
-# freed block until it is handed out again, undefined behaviour, and leaks at the exit. A use
-# after free of a block already reused is not; the sanitizer suite (scripts/test-sanitizers.sh,
-# default quarantine) catches those, and its e2e_bot_levels plays every level with the bot.
-# A reachable leak of 1 KB a game (about 1.2 MB over the run) fails this soak.
+# that resident memory follows the game's own memory rather than the sanitizer's. With a
+# quarantine, the allocator must hold, in each block size, the live blocks plus whatever the
+# quarantine holds of that size at the moment, and that high-water mark creeps up as long as
+# the mix of freed blocks changes: +2.9 MB in the second million ticks with 16 MB, +35 MB over
+# 8 million with the default 256 MB, while the live bytes the sanitizer counts stayed at
+# 25.0-25.7 MB. Without it, a freed block is reused at once and resident memory follows the
+# live bytes. Still caught: reads and writes past a block (red zones), use of a freed block
+# until it is handed out again, undefined behaviour, and leaks at the exit. A use after free of
+# a block already reused is not; the sanitizer suite (scripts/test-sanitizers.sh, default
+# quarantine) catches those, and its e2e_bot_levels plays every level with the bot. A
+# reachable leak of 1 KB a game (about 1.2 MB over the run) fails this soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ticks=${1:-10000000}
