@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "support/LevelStart.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
 #include "app/Options.h"
@@ -97,40 +98,7 @@ class Session {
     o.userDir = user_;
     const char* renderer = std::getenv("VM_BENCH_RENDERER");
     o.renderer = renderer && *renderer ? renderer : "opengl";
-    std::string script;
-    for (int t = 560; t <= 740; t += 60) script += std::to_string(t) + " click 400 365\n";
-    for (int t = kPlayTick, col = 0; t < kPlayTick + 100000; t += kTicksPerMove, col = (col + 3) % 15) {
-      const int x = 18 + 42 * col, y = 97 + 43 * 3;
-      script += std::to_string(t) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-      script += std::to_string(t + 10) + " click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    }
-    std::string error;
-    if (!script_.Parse(script, error)) {
-      problem_ = "the move script: " + error;
-      return;
-    }
-    app::RegisterGameProcess(o);
-    app::SetFramePacing(false);
-    app::SetAfterTickHook([this](int32_t tick, bool) {
-      std::string out;
-      script_.RunDue(tick, out);
-    });
-    if (!RunPhaseList(PhaseListId::PreWindow)) {
-      problem_ = "the start-up before the window failed";
-      return;
-    }
-    const ProcessDescription& d = Description();
-    platform::WindowParams params;
-    params.className = d.className;
-    params.caption = d.caption;
-    params.width = d.width;
-    params.height = d.height;
-    if (!platform::MainWindow().Create(params)) {
-      problem_ = "the window could not be made";
-      return;
-    }
-    windowMade_ = true;
-    if (!RunPhaseList(PhaseListId::PostWindow)) problem_ = "the start-up after the window failed";
+    problem_ = bench::StartLevelGame(o, script_, kPlayTick, kTicksPerMove, windowMade_);
   }
 
   ~Session() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BuildPaths.h"
+#include "support/LevelStart.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
 #include "app/Options.h"
@@ -320,39 +321,8 @@ class RealGame {
     o.seed = 5;
     o.noSound = true;
     o.userDir = user_;
-    std::string script;
-    for (int t = 560; t <= 740; t += 60) script += std::to_string(t) + " click 400 365\n";
-    for (int t = 800, col = 0; t < 100000; t += 120, col = (col + 3) % 15) {
-      const int x = 18 + 42 * col, y = 97 + 43 * 3;
-      script += std::to_string(t) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-      script += std::to_string(t + 10) + " click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    }
-    std::string error;
-    if (!script_.Parse(script, error)) {
-      problem_ = "the move script: " + error;
-      return;
-    }
-    app::RegisterGameProcess(o);
-    app::SetFramePacing(false);
-    app::SetAfterTickHook([this](int32_t tick, bool) {
-      std::string ignored;
-      script_.RunDue(tick, ignored);
-    });
-    if (!RunPhaseList(PhaseListId::PreWindow)) {
-      problem_ = "the start-up before the window failed";
-      return;
-    }
-    const ProcessDescription& d = Description();
-    platform::WindowParams params;
-    params.className = d.className;
-    params.caption = d.caption;
-    params.width = d.width;
-    params.height = d.height;
-    if (!platform::MainWindow().Create(params)) {
-      problem_ = "the window could not be made";
-      return;
-    }
-    if (!RunPhaseList(PhaseListId::PostWindow)) problem_ = "the start-up after the window failed";
+    bool windowMade = false;
+    problem_ = bench::StartLevelGame(o, script_, 800, 120, windowMade);
   }
 
   bool Pass() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/FileSystem.h"
+#include "platform/OggMemory.h"
 #include "platform/headless/Headless.h"
 
 namespace platform::headless {
@@ -30,39 +31,12 @@ std::optional<uint32_t> WavLengthMs(const std::string& bytes) {
   return static_cast<uint32_t>(length / frameBytes * 1000 / static_cast<uint64_t>(spec.freq));
 }
 
-struct MemoryReader {
-  const std::string* bytes = nullptr;
-  size_t at = 0;
-};
-
-size_t ReadMem(void* out, size_t size, size_t count, void* source) {
-  auto* r = static_cast<MemoryReader*>(source);
-  const size_t want = size * count;
-  const size_t n = std::min(want, r->bytes->size() - r->at);
-  std::memcpy(out, r->bytes->data() + r->at, n);
-  r->at += n;
-  return size ? n / size : 0;
-}
-
-int SeekMem(void* source, ogg_int64_t offset, int whence) {
-  auto* r = static_cast<MemoryReader*>(source);
-  const auto size = static_cast<ogg_int64_t>(r->bytes->size());
-  ogg_int64_t to = offset;
-  if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(r->at);
-  if (whence == SEEK_END) to += size;
-  if (to < 0 || to > size) return -1;
-  r->at = static_cast<size_t>(to);
-  return 0;
-}
-
-long TellMem(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
 
 // Decodes the whole stream, as the real device does; a stream with a broken packet fails.
 std::optional<uint32_t> OggLengthMs(const std::string& bytes) {
-  MemoryReader reader{&bytes, 0};
+  OggMemoryReader reader{&bytes, 0};
   OggVorbis_File vf{};
-  const ov_callbacks callbacks{ReadMem, SeekMem, nullptr, TellMem};
-  if (ov_open_callbacks(&reader, &vf, nullptr, 0, callbacks) != 0) return std::nullopt;
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, kOggMemoryCallbacks) != 0) return std::nullopt;
   const vorbis_info* info = ov_info(&vf, -1);
   const long rate = info ? info->rate : 0;
   uint64_t frames = 0;

@@ -9,38 +9,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/OggMemory.h"
+
 namespace platform::sdl {
 
 namespace {
 
-struct MemoryReader {
-  const std::string* bytes = nullptr;
-  size_t at = 0;
-};
-
-size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
-  auto* r = static_cast<MemoryReader*>(source);
-  if (size == 0) return 0;
-  const size_t n = std::min(size * count, r->bytes->size() - r->at) / size;
-  std::memcpy(out, r->bytes->data() + r->at, n * size);
-  r->at += n * size;
-  return n;
-}
-
-int SeekMemory(void* source, ogg_int64_t offset, int whence) {
-  auto* r = static_cast<MemoryReader*>(source);
-  const auto size = static_cast<ogg_int64_t>(r->bytes->size());
-  ogg_int64_t to = offset;
-  if (whence == SEEK_CUR) to += static_cast<ogg_int64_t>(r->at);
-  if (whence == SEEK_END) to += size;
-  if (to < 0 || to > size) return -1;
-  r->at = static_cast<size_t>(to);
-  return 0;
-}
-
-long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->at); }
-
-constexpr ov_callbacks kMemoryCallbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
 constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
 // Holes (lost pages) are skipped; a stream that keeps giving nothing but errors is silent.
 constexpr int kMostErrorsInARow = 8;
@@ -48,9 +22,9 @@ constexpr int kMostErrorsInARow = 8;
 }  // namespace
 
 bool IsVorbisStream(const std::string& bytes, int& channels, int& rate) {
-  MemoryReader reader{&bytes, 0};
+  OggMemoryReader reader{&bytes, 0};
   OggVorbis_File vf;
-  if (ov_open_callbacks(&reader, &vf, nullptr, 0, kMemoryCallbacks) != 0) return false;
+  if (ov_open_callbacks(&reader, &vf, nullptr, 0, kOggMemoryCallbacks) != 0) return false;
   const vorbis_info* info = ov_info(&vf, -1);
   const bool usable = info && info->channels > 0 && info->rate > 0;
   if (usable) {
@@ -62,7 +36,7 @@ bool IsVorbisStream(const std::string& bytes, int& channels, int& rate) {
 }
 
 struct VorbisLoop::State {
-  MemoryReader reader;
+  OggMemoryReader reader;
   OggVorbis_File vf{};
   int channels = 0;
   int rate = 0;
@@ -76,8 +50,8 @@ VorbisLoop::~VorbisLoop() { Close(); }
 bool VorbisLoop::Open(const std::string& bytes) {
   Close();
   auto state = std::make_unique<State>();
-  state->reader = MemoryReader{&bytes, 0};
-  if (ov_open_callbacks(&state->reader, &state->vf, nullptr, 0, kMemoryCallbacks) != 0)
+  state->reader = OggMemoryReader{&bytes, 0};
+  if (ov_open_callbacks(&state->reader, &state->vf, nullptr, 0, kOggMemoryCallbacks) != 0)
     return false;
   const vorbis_info* info = ov_info(&state->vf, -1);
   if (!info || info->channels <= 0 || info->rate <= 0) {
