@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "framework/PhaseList.h"
 #include "framework/Process.h"
+#include "platform/Platform.h"
 #include "platform/Window.h"
 
 namespace bench {
