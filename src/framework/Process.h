@@ -25,6 +25,7 @@ struct FrameworkState {
   bool quitRequested = false;
   int32_t ticksPerSecond = 0;
   uint32_t lastTickTime = 0;
+  int32_t tickCarry = 0;             // the due tick's overshoot, in ms x rate (see Tick)
   int32_t tickCount = 0;
   uint32_t wakeWithin = UINT32_MAX;  // the frame step wants the next pass this soon
   bool ambientBeat = true;           // see AmbientBeat
@@ -78,10 +79,15 @@ bool DebugTimeKeys();
 
 // The logic clock. Tick merges newborn actors on every frame and, when the time has come,
 // runs one update pass and advances the particles by the real time since the last tick.
+// A tick is due once (ms since the last tick) x rate plus the carry reaches 1000; what lies
+// beyond 1000 is carried into the next tick while it is less than one millisecond (less
+// than rate), so 80 a second alternate 13 and 12 ms. A larger overshoot (a late frame) is
+// dropped: at most one tick per frame and no catching up.
 using ParticleStepper = std::function<void(float seconds)>;
 void SetParticleStepper(ParticleStepper stepper);
 bool Tick();
-// Milliseconds until the next tick is due at the current rate (0 when due now).
+// Milliseconds until the next tick is due at the current rate, carry included (0 when due
+// now; never past the millisecond in which it falls due).
 uint32_t MillisecondsUntilNextTick();
 
 // Ambient motion (glows, sways, water, leaves) keeps its step every tick but shows a new

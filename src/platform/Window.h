@@ -32,7 +32,8 @@ class Window {
   virtual bool HasMessage() = 0;
   virtual bool TakeMessage(WindowMessage& out) = 0;
   virtual void PostMessage(const WindowMessage& message) = 0;
-  // Blocks until a message waits or timeoutMs passed (a negative timeout waits forever).
+  // Blocks until a message waits or the system clock's reading has advanced by timeoutMs
+  // (a negative timeout waits forever).
   virtual void WaitMessage(int timeoutMs) = 0;
   // Desktop full screen (no mode change). False when the switch failed.
   virtual bool SetFullscreen(bool on) = 0;

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <vector>
 
 #include "FrameworkFixture.h"
@@ -24,12 +25,85 @@ struct TickTest : FrameworkTest {
 };
 }  // namespace
 
-TEST_F(TickTest, FastFramesTickOncePer13MillisecondsAndSlowFramesOncePerFrame) {
+// 12.5 ms a tick on a millisecond clock: the half millisecond left over is carried, so the
+// gaps alternate 13 and 12 ms; a late frame still ticks once and its overshoot is dropped.
+TEST_F(TickTest, FastFramesKeepTheRateAndSlowFramesTickOncePerFrame) {
   Tick();  // the first call only sets the start time
-  // 12.5 ms are needed; on a millisecond clock that means 13 ms between ticks.
-  EXPECT_EQ(Run(1, 1300), 100);
+  EXPECT_EQ(Run(1, 1250), 100);
+  EXPECT_NEAR(std::accumulate(steps.begin(), steps.end(), 0.0), 1.25, 1e-4);
+  std::vector<float> gaps(steps.begin(), steps.begin() + 4);
+  EXPECT_NEAR(gaps[0], 0.013f, 1e-6);
+  EXPECT_NEAR(gaps[1], 0.012f, 1e-6);
+  EXPECT_NEAR(gaps[2], 0.013f, 1e-6);
+  EXPECT_NEAR(gaps[3], 0.012f, 1e-6);
   EXPECT_EQ(Run(50, 1000), 20);  // no catching up
   EXPECT_EQ(GetTicks(), 120);
+
+  Clock().Advance(100);  // a stall
+  EXPECT_TRUE(Tick());
+  EXPECT_FALSE(Tick()) << "one tick per frame, however late";
+  EXPECT_EQ(Framework().tickCarry, 0) << "an overshoot of more than a millisecond is dropped";
+  EXPECT_EQ(MillisecondsUntilNextTick(), 13u);
+  EXPECT_EQ(Run(1, 1250), 100) << "the steady rate again right after the stall";
+}
+
+// Whatever the frames' rhythm, the carry stays under one millisecond (rate units); a loop
+// that looks every millisecond meets the rate, one that looks less often loses the
+// overshoot beyond a millisecond (14 ms a tick at a 2 or 7 ms rhythm, 15 ms at 3).
+TEST_F(TickTest, TheCarryStaysUnderOneMillisecondAtEveryRate) {
+  struct Case {
+    int32_t rate;
+    uint32_t stepMs;
+    int expectedInASecond;  // from the second tick on
+  };
+  for (const Case c : {Case{80, 1, 80}, Case{80, 2, 71}, Case{80, 3, 66}, Case{80, 7, 71},
+                       Case{60, 1, 60}, Case{800, 1, 800}, Case{3, 1, 3}, Case{1000, 1, 1000},
+                       Case{1500, 1, 1000}}) {
+    ResetAll();
+    SetTicksPerSecond(c.rate);
+    Tick();
+    Clock().Advance(1000);
+    Tick();  // a full second: one tick, no carry
+    int ticks = 0;
+    for (uint32_t t = 0; t < 1000; t += c.stepMs) {
+      Clock().Advance(c.stepMs);
+      if (Tick()) ++ticks;
+      ASSERT_GE(Framework().tickCarry, 0);
+      ASSERT_LT(Framework().tickCarry, c.rate) << "rate " << c.rate << " step " << c.stepMs;
+    }
+    EXPECT_EQ(ticks, c.expectedInASecond) << "rate " << c.rate << " step " << c.stepMs;
+  }
+}
+
+// The wait the main loop takes ends in the millisecond the tick falls due, never earlier and
+// never later, carry or not; 0 only when a tick is due.
+TEST_F(TickTest, TheWaitUntilTheNextTickEndsWhenItIsDue) {
+  struct Case {
+    int32_t rate;
+    std::vector<uint32_t> waits;  // waits before each tick of a loop that sleeps until due
+  };
+  for (const Case& c : {Case{80, {13, 12, 13, 12}}, Case{60, {17, 17, 16, 17, 17, 16}},
+                        Case{800, {2, 1, 1, 1, 2}}, Case{1000, {1, 1, 1}}, Case{8, {125, 125}}}) {
+    ResetAll();
+    SetTicksPerSecond(c.rate);
+    Tick();
+    EXPECT_EQ(MillisecondsUntilNextTick(), c.waits[0]) << "rate " << c.rate;
+    for (size_t i = 0; i < c.waits.size(); ++i) {
+      const uint32_t wait = MillisecondsUntilNextTick();
+      EXPECT_EQ(wait, c.waits[i]) << "rate " << c.rate << " tick " << i;
+      for (uint32_t ms = 0; ms + 1 < wait; ++ms) {
+        Clock().Advance(1);
+        ASSERT_NE(MillisecondsUntilNextTick(), 0u);
+        ASSERT_FALSE(Tick()) << "rate " << c.rate << " tick " << i << " after " << ms + 1 << " ms";
+      }
+      Clock().Advance(1);
+      EXPECT_EQ(MillisecondsUntilNextTick(), 0u);
+      ASSERT_TRUE(Tick()) << "rate " << c.rate << " tick " << i;
+    }
+  }
+  SetTicksPerSecond(0);
+  EXPECT_FALSE(Tick());
+  EXPECT_EQ(MillisecondsUntilNextTick(), 20u) << "no rate: look again soon";
 }
 
 TEST_F(TickTest, ShiftKeysChangeTheRateOnlyWithTheDebugSetting) {
@@ -37,13 +111,18 @@ TEST_F(TickTest, ShiftKeysChangeTheRateOnlyWithTheDebugSetting) {
   platform::headless::Keyboard().SetKey(kScanLeftShift, true);
   KeyboardDeviceStart();
   KeyboardDevicePoll();
-  EXPECT_EQ(Run(1, 1300), 100) << "ignored while ShiftEnable is off";
+  EXPECT_EQ(Run(1, 1250), 100) << "ignored while ShiftEnable is off";
+  Clock().Advance(13);
+  ASSERT_TRUE(Tick());
+  ASSERT_EQ(Framework().tickCarry, 40);  // half a millisecond at 80 a second
   Framework().debugTimeKeys = true;
+  EXPECT_EQ(MillisecondsUntilNextTick(), 125u) << "half a millisecond is more than 8 a second can carry";
   EXPECT_EQ(Run(1, 1000), 8);
   platform::headless::Keyboard().SetKey(kScanLeftShift, false);
   platform::headless::Keyboard().SetKey(kScanRightShift, true);
   KeyboardDevicePoll();
   EXPECT_EQ(Run(2, 1000), 500) << "800 per second, still at most one per frame";
+  EXPECT_NEAR(Run(1, 1000), 800, 1);
   platform::headless::Keyboard().SetKey(kScanRightShift, false);
 }
 

@@ -12,7 +12,27 @@
 
 namespace platform::sdl {
 
-uint32_t SdlClock::Milliseconds() { return SDL_GetTicks(); }
+namespace {
+using std::chrono::steady_clock;
+
+steady_clock::time_point ClockOrigin() {
+  static const steady_clock::time_point origin = steady_clock::now();
+  return origin;
+}
+
+std::chrono::milliseconds WholeMillisecondsSinceOrigin(steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t - ClockOrigin());
+}
+}  // namespace
+
+uint32_t SdlClock::Milliseconds() {
+  return static_cast<uint32_t>(WholeMillisecondsSinceOrigin(steady_clock::now()).count());
+}
+
+steady_clock::time_point MomentReadingAdvances(uint32_t ms) {
+  const steady_clock::time_point origin = ClockOrigin();
+  return origin + WholeMillisecondsSinceOrigin(steady_clock::now()) + std::chrono::milliseconds(ms);
+}
 
 void SdlClock::Sleep(uint32_t ms) { SDL_Delay(ms); }
 

@@ -1,5 +1,6 @@
 // The SDL backend's clock, keyboard state and desktop services.
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "platform/Clock.h"
@@ -8,11 +9,17 @@
 
 namespace platform::sdl {
 
+// Whole milliseconds of the monotonic clock since its first use. Unlike SDL's tick count,
+// the moment each reading begins is known (see MomentReadingAdvances), so a wait can end
+// inside the millisecond it aims at.
 class SdlClock : public Clock {
  public:
   uint32_t Milliseconds() override;
   void Sleep(uint32_t ms) override;
 };
+
+// The moment at which SdlClock's reading will be ms more than it is now.
+std::chrono::steady_clock::time_point MomentReadingAdvances(uint32_t ms);
 
 // SDL's key state (kept current by the window's event pump) by set-1 scan code.
 class SdlKeyboard : public Keyboard {

@@ -4,11 +4,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/Letterbox.h"
 #include "platform/RendererChoice.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/RealWindowSize.h"
+#include "platform/sdl/SdlDevices.h"
 #include "platform/sdl/SoftwareChoice.h"
 
 namespace platform::sdl {
@@ -197,9 +200,15 @@ bool SdlWindow::TakeMessage(WindowMessage& out) {
   return true;
 }
 
-// Sleeps in SDL's wait until an event turns into a message or the time is up. Events that
-// give no message (SDL's own housekeeping) resume the wait for the time that is left.
+// Sleeps in SDL's wait until an event turns into a message or the clock's reading has
+// advanced by timeoutMs. Events that give no message (SDL's own housekeeping) resume the
+// wait for the time that is left. SDL's wait counts whole milliseconds from the call, which
+// falls anywhere inside a millisecond, and wakes late (0.2 ms as a rule, up to 1.7 ms
+// measured under Xvfb): a tick due in the millisecond aimed at would often come one later.
+// So SDL's wait ends kFinalStretch before the moment and a plain sleep to it does the rest;
+// events that come during that sleep are taken at the next pass, a few milliseconds later.
 void SdlWindow::WaitMessage(int timeoutMs) {
+  constexpr std::chrono::microseconds kFinalStretch{2000};
   Pump();
   if (!queue_.empty()) return;
   if (!videoUp_ || DisplayConnectionLost()) {
@@ -207,17 +216,27 @@ void SdlWindow::WaitMessage(int timeoutMs) {
     if (timeoutMs > 0) SDL_Delay(static_cast<uint32_t>(timeoutMs));
     return;
   }
-  const uint32_t start = SDL_GetTicks();
-  while (queue_.empty()) {
-    int wait = -1;
-    if (timeoutMs >= 0) {
-      const uint32_t elapsed = SDL_GetTicks() - start;
-      if (elapsed >= static_cast<uint32_t>(timeoutMs)) return;
-      wait = timeoutMs - static_cast<int>(elapsed);
+  if (timeoutMs < 0) {
+    while (queue_.empty()) {
+      SDL_Event event{};
+      if (SDL_WaitEvent(&event) != 1) return;  // the queue failed
+      Handle(event);
+      Pump();
     }
+    return;
+  }
+  const std::chrono::steady_clock::time_point deadline = MomentReadingAdvances(static_cast<uint32_t>(timeoutMs));
+  while (queue_.empty()) {
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return;
+    const auto coarse = std::chrono::duration_cast<std::chrono::milliseconds>(left - kFinalStretch);
     SDL_Event event{};
-    const int got = wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait);
-    if (got != 1) return;  // timed out, or the queue failed
+    if (coarse.count() <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(coarse.count())) != 1) {
+      // SDL's share is over (or its queue failed): sleep to the moment itself.
+      std::this_thread::sleep_until(deadline);
+      Pump();
+      return;
+    }
     Handle(event);
     Pump();
   }
