@@ -97,8 +97,8 @@ TEST_F(ProcessTest, TheLoopWaitsForTheNextTickInsteadOfSpinning) {
   };
   RegisterGame(c);
   RunEntryPoint("", nullptr);
-  // One frame sets the clock's start, then one frame per tick, 13 ms apart.
-  EXPECT_EQ(frameTimes, (std::vector<uint32_t>{1000, 1013, 1026, 1039, 1052, 1065}));
+  // One frame sets the clock's start, then one frame per tick, 13 and 12 ms apart (12.5).
+  EXPECT_EQ(frameTimes, (std::vector<uint32_t>{1000, 1013, 1025, 1038, 1050, 1063}));
 }
 
 namespace {
