@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -66,6 +69,85 @@ TEST(SurfaceScaleTest, PartsScaledAloneMatchTheWholeFrameScaled) {
       EXPECT_LE(ly, std::max(0, static_cast<int>(area.top)));
     }
   }
+}
+
+// Bilinear filtering as a textbook would write it: the window pixel's centre mapped to the
+// frame, the four logical pixels around it weighted by distance, edges clamped.
+uint32_t BilinearReference(const std::vector<uint32_t>& frame, const Letterbox& box, int bx, int by) {
+  const double u = (bx + 0.5) * kLogicalWidth / box.width - 0.5, v = (by + 0.5) * kLogicalHeight / box.height - 0.5;
+  const double cu = std::clamp(u, 0.0, kLogicalWidth - 1.0), cv = std::clamp(v, 0.0, kLogicalHeight - 1.0);
+  const int x0 = static_cast<int>(std::floor(cu)), y0 = static_cast<int>(std::floor(cv));
+  const int x1 = std::min(x0 + 1, kLogicalWidth - 1), y1 = std::min(y0 + 1, kLogicalHeight - 1);
+  const double fx = cu - x0, fy = cv - y0;
+  auto at = [&](int x, int y, int shift) {
+    return static_cast<double>((frame[static_cast<size_t>(y) * kLogicalWidth + static_cast<size_t>(x)] >> shift) & 0xFF);
+  };
+  uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const double top = at(x0, y0, shift) * (1 - fx) + at(x1, y0, shift) * fx;
+    const double bottom = at(x0, y1, shift) * (1 - fx) + at(x1, y1, shift) * fx;
+    out |= static_cast<uint32_t>(std::lround(top * (1 - fy) + bottom * fy)) << shift;
+  }
+  return out;
+}
+
+// Smooth pictures (gradients and soft edges) as well as the hardest case, every pixel unlike
+// its neighbours.
+TEST(SurfaceScaleTest, ScalesThatAreNotWholeFilterLikeTheTextbookBilinear) {
+  std::vector<uint32_t> gradient(static_cast<size_t>(kLogicalWidth) * kLogicalHeight);
+  for (int y = 0; y < kLogicalHeight; ++y)
+    for (int x = 0; x < kLogicalWidth; ++x)
+      gradient[static_cast<size_t>(y) * kLogicalWidth + static_cast<size_t>(x)] =
+          0xFF000000u | static_cast<uint32_t>(x * 255 / 799) << 16 | static_cast<uint32_t>(y * 255 / 599) << 8 |
+          static_cast<uint32_t>(((x / 40 + y / 40) % 2) * 255);
+  const struct {
+    int width, height;
+  } sizes[] = {{1920, 1080}, {1366, 768}, {1000, 1000}, {1024, 768}, {640, 480}, {801, 601}};
+  const std::vector<uint32_t> busy = Pattern(3);
+  for (const std::vector<uint32_t>* frame : {static_cast<const std::vector<uint32_t>*>(&gradient), &busy}) {
+    for (const auto& size : sizes) {
+      SurfaceScaler scaler;
+      scaler.SetBox(Letterbox::Fit(size.width, size.height));
+      const Letterbox& box = scaler.Box();
+      ASSERT_TRUE(scaler.Filters()) << size.width;
+      std::vector<uint32_t> window(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0);
+      scaler.Scale(frame->data(), {box.x, box.y, box.width, box.height}, window.data(), size.width);
+      int worst = 0;
+      for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x) {
+          const uint32_t got = window[static_cast<size_t>(box.y + y) * static_cast<size_t>(size.width) +
+                                      static_cast<size_t>(box.x + x)];
+          const uint32_t want = BilinearReference(*frame, box, x, y);
+          ASSERT_EQ(got >> 24, 0xFFu);
+          for (int shift = 0; shift <= 16; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF)));
+        }
+      // Weights in 256ths and two roundings: within 2 of the exact value, as the device.
+      EXPECT_LE(worst, 2) << size.width << "x" << size.height;
+    }
+  }
+}
+
+// The logical size itself and its whole multiples are copied pixel for pixel.
+TEST(SurfaceScaleTest, WholeScalesStayNearestNeighbour) {
+  const std::vector<uint32_t> frame = Pattern(11);
+  for (const int factor : {1, 2, 3}) {
+    const int width = kLogicalWidth * factor, height = kLogicalHeight * factor;
+    SurfaceScaler scaler;
+    scaler.SetBox(Letterbox::Fit(width, height));
+    EXPECT_FALSE(scaler.Filters());
+    std::vector<uint32_t> window(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    scaler.Scale(frame.data(), {0, 0, width, height}, window.data(), width);
+    for (int y = 0; y < height; y += 7)
+      for (int x = 0; x < width; x += 5)
+        ASSERT_EQ(window[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)],
+                  frame[static_cast<size_t>(y / factor) * kLogicalWidth + static_cast<size_t>(x / factor)])
+            << x << "," << y << " at " << factor << "x";
+  }
+  // A wider window letterboxes the logical size unscaled.
+  SurfaceScaler wide;
+  wide.SetBox(Letterbox::Fit(1000, 600));
+  EXPECT_FALSE(wide.Filters());
 }
 
 TEST(SurfaceScaleTest, AreasOffTheFrameCoverNothingAndBrokenOnesCoverAll) {
