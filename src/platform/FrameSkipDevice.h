@@ -38,6 +38,7 @@ class FrameSkipDevice : public RenderDevice {
   void DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, TextureHandle texture, int blend) override;
   void DestroyMesh(MeshHandle mesh) override;
   bool ReadPixels(std::vector<uint32_t>& argb) override { return inner_.ReadPixels(argb); }
+  bool ReadPresented(std::vector<uint32_t>& argb) override { return inner_.ReadPresented(argb); }
   void Invalidate() override;
   bool ShowPicture(const DrawVertex quad[4], TextureHandle texture, int blend) override;
   int RetraceRate() const override { return inner_.RetraceRate(); }

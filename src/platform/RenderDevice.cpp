@@ -5,6 +5,7 @@
 
 #include "platform/FrameSkipDevice.h"
 #include "platform/Platform.h"
+#include "platform/ReferenceCheckDevice.h"
 #include "platform/headless/RecordingDevice.h"
 #include "platform/sdl/GlDevice.h"
 #include "platform/sdl/ScreenDevice.h"
@@ -35,7 +36,15 @@ RenderDevice& GraphicsDevice() {
     return true;
   }();
   (void)verify;
-  if (Get().backend == Backend::Sdl) return screen;
+  // VM_CHECK_REFERENCE=N compares every N-th frame on the window with the reference
+  // rasteriser's picture of it (VM_CHECK_REFERENCE_KEEP=DIR keeps the pictures that differ).
+  static RenderDevice* checked = []() -> RenderDevice* {
+    const char* n = std::getenv("VM_CHECK_REFERENCE");
+    if (!n || std::atoi(n) <= 0) return nullptr;
+    const char* keep = std::getenv("VM_CHECK_REFERENCE_KEEP");
+    return new ReferenceCheckDevice(screen, std::atoi(n), keep ? keep : "");
+  }();
+  if (Get().backend == Backend::Sdl) return checked ? *checked : static_cast<RenderDevice&>(screen);
   return headless::Recorder();
 }
 
