@@ -92,13 +92,13 @@ void ReferenceCheckDevice::DrawQuads(const DrawVertex* vertices, int quadCount, 
 void ReferenceCheckDevice::EndFrame() {
   reference_.EndFrame();
   inner_.EndFrame();
-  Compare();
+  EndOfFrame();
 }
 
 void ReferenceCheckDevice::EndFrameWithDamage(const std::vector<ClipRect>& areas) {
   reference_.EndFrame();
   inner_.EndFrameWithDamage(areas);
-  Compare();
+  EndOfFrame();
 }
 
 MeshHandle ReferenceCheckDevice::CreateMesh(int vertexCount, int indexCount) {
@@ -133,9 +133,18 @@ void ReferenceCheckDevice::DestroyMesh(MeshHandle mesh) {
   inner_.DestroyMesh(mesh);
 }
 
-void ReferenceCheckDevice::Compare() {
+bool ReferenceCheckDevice::ReadPixels(std::vector<uint32_t>& argb) {
+  if (!inner_.ReadPixels(argb)) return false;
+  Compare();
+  return true;
+}
+
+void ReferenceCheckDevice::EndOfFrame() {
   ++frames_;
-  if (frames_ % static_cast<uint64_t>(every_) != 0) return;
+  if (every_ > 0 && frames_ % static_cast<uint64_t>(every_) == 0) Compare();
+}
+
+void ReferenceCheckDevice::Compare() {
   std::vector<uint32_t> shown, reference;
   // What the window shows where it can be read, else the device's own frame.
   const bool window = inner_.ReadPresented(shown);

@@ -28,10 +28,11 @@ ReferenceComparison ComparePictures(const std::vector<uint32_t>& shown, const st
 
 class ReferenceCheckDevice : public RenderDevice {
  public:
-  // Every `every`-th frame is compared (1 = each); with a folder, the window's and the
-  // reference's pictures of a frame beyond the tolerance are kept there as PNG files.
+  // Every `every`-th frame is compared (0: none), and the frame shown whenever its pixels
+  // are read (a screenshot); with a folder, the window's and the reference's pictures of a
+  // frame beyond the tolerance are kept there as PNG files.
   ReferenceCheckDevice(RenderDevice& inner, int every, std::string keepFolder = {})
-      : inner_(inner), every_(every > 0 ? every : 1), keep_(std::move(keepFolder)) {}
+      : inner_(inner), every_(every > 0 ? every : 0), keep_(std::move(keepFolder)) {}
 
   DeviceError Open() override;
   void Close() override;
@@ -53,7 +54,7 @@ class ReferenceCheckDevice : public RenderDevice {
                   int indexCount) override;
   void DrawMesh(MeshHandle mesh, int firstIndex, int indexCount, TextureHandle texture, int blend) override;
   void DestroyMesh(MeshHandle mesh) override;
-  bool ReadPixels(std::vector<uint32_t>& argb) override { return inner_.ReadPixels(argb); }
+  bool ReadPixels(std::vector<uint32_t>& argb) override;
   bool ReadPresented(std::vector<uint32_t>& argb) override { return inner_.ReadPresented(argb); }
   void Invalidate() override { inner_.Invalidate(); }
   void SetClip(const ClipRect* rect) override { inner_.SetClip(rect); }
@@ -64,11 +65,12 @@ class ReferenceCheckDevice : public RenderDevice {
   static constexpr int kTolerance = 2;
 
  private:
+  void EndOfFrame();
   void Compare();
 
   RenderDevice& inner_;
   headless::RecordingDevice reference_;
-  int every_ = 1;
+  int every_ = 0;
   std::string keep_;
   uint64_t frames_ = 0;
   std::map<TextureHandle, TextureHandle> textures_;  // the inner handle's reference texture

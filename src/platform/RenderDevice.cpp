@@ -36,11 +36,12 @@ RenderDevice& GraphicsDevice() {
     return true;
   }();
   (void)verify;
-  // VM_CHECK_REFERENCE=N compares every N-th frame on the window with the reference
-  // rasteriser's picture of it (VM_CHECK_REFERENCE_KEEP=DIR keeps the pictures that differ).
+  // VM_CHECK_REFERENCE=N compares every N-th frame on the window (0: only those of
+  // screenshots) with the reference rasteriser's picture of it (VM_CHECK_REFERENCE_KEEP=DIR
+  // keeps the pictures that differ).
   static RenderDevice* checked = []() -> RenderDevice* {
     const char* n = std::getenv("VM_CHECK_REFERENCE");
-    if (!n || std::atoi(n) <= 0) return nullptr;
+    if (!n || !*n) return nullptr;
     const char* keep = std::getenv("VM_CHECK_REFERENCE_KEEP");
     return new ReferenceCheckDevice(screen, std::atoi(n), keep ? keep : "");
   }();

@@ -8,14 +8,16 @@ import sys
 
 class Driver:
     """One running program. `name` starts every failure message; `send_hook` may rewrite
-    or drop each line before it is sent (None drops it)."""
+    or drop each line before it is sent (None drops it); `stderr` an open file for the
+    program's standard error (default: kept and shown when it ends early)."""
 
-    def __init__(self, name, args, env=None, send_hook=None):
+    def __init__(self, name, args, env=None, send_hook=None, stderr=None):
         self.name = name
         self.send_hook = send_hook
         self.proc = subprocess.Popen(args + ["--script", "-"], stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                     env=env)
+                                     stdout=subprocess.PIPE,
+                                     stderr=stderr if stderr is not None else subprocess.PIPE,
+                                     text=True, env=env)
 
     def send(self, *lines):
         if self.send_hook:
@@ -29,7 +31,7 @@ class Driver:
         while True:
             line = self.proc.stdout.readline()
             if not line:
-                err = self.proc.stderr.read()
+                err = self.proc.stderr.read() if self.proc.stderr else "(see its log)"
                 sys.exit(f"{self.name}: the program ended ({self.proc.wait()}): {err}")
             if line.startswith("{"):
                 return text, json.loads(line)
