@@ -13,6 +13,7 @@
 #include "platform/sdl/RealWindowSize.h"
 #include "platform/sdl/SdlDevices.h"
 #include "platform/sdl/SoftwareChoice.h"
+#include "platform/sdl/WaitAim.h"
 
 namespace platform::sdl {
 
@@ -201,14 +202,11 @@ bool SdlWindow::TakeMessage(WindowMessage& out) {
 }
 
 // Sleeps in SDL's wait until an event turns into a message or the clock's reading has
-// advanced by timeoutMs. Events that give no message (SDL's own housekeeping) resume the
-// wait for the time that is left. SDL's wait counts whole milliseconds from the call, which
-// falls anywhere inside a millisecond, and wakes late (0.2 ms as a rule, up to 1.7 ms
-// measured under Xvfb): a tick due in the millisecond aimed at would often come one later.
-// So SDL's wait ends kFinalStretch before the moment and a plain sleep to it does the rest;
-// events that come during that sleep are taken at the next pass, a few milliseconds later.
+// advanced by timeoutMs, so that a tick due then runs inside the millisecond it falls due
+// in (see AimWait). Events that give no message (SDL's own housekeeping) resume the wait for
+// the time that is left. Events that come during the final plain sleep (under a millisecond)
+// are taken at the next pass.
 void SdlWindow::WaitMessage(int timeoutMs) {
-  constexpr std::chrono::microseconds kFinalStretch{2000};
   Pump();
   if (!queue_.empty()) return;
   if (!videoUp_ || DisplayConnectionLost()) {
@@ -225,20 +223,21 @@ void SdlWindow::WaitMessage(int timeoutMs) {
     }
     return;
   }
-  const std::chrono::steady_clock::time_point deadline = MomentReadingAdvances(static_cast<uint32_t>(timeoutMs));
+  using std::chrono::steady_clock;
+  const steady_clock::time_point deadline = MomentReadingAdvances(static_cast<uint32_t>(timeoutMs));
   while (queue_.empty()) {
-    const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= std::chrono::steady_clock::duration::zero()) return;
-    const auto coarse = std::chrono::duration_cast<std::chrono::milliseconds>(left - kFinalStretch);
+    const steady_clock::time_point now = steady_clock::now();
+    if (now >= deadline) return;
+    const WaitAim aim = AimWait(deadline - now);
     SDL_Event event{};
-    if (coarse.count() <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(coarse.count())) != 1) {
-      // SDL's share is over (or its queue failed): sleep to the moment itself.
-      std::this_thread::sleep_until(deadline);
+    if (aim.sdlMs > 0 && SDL_WaitEventTimeout(&event, aim.sdlMs) == 1) {
+      Handle(event);
       Pump();
-      return;
+      continue;
     }
-    Handle(event);
-    Pump();
+    // SDL's share is over (timed out, or its queue failed): what is left is a plain sleep.
+    if (steady_clock::now() < deadline) std::this_thread::sleep_until(deadline);
+    return;
   }
 }
 
