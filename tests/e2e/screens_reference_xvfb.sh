@@ -5,7 +5,8 @@
 # (tests/e2e/screens_tour.py).
 # At each screenshot the window itself is read back and compared with the reference
 # rasteriser's picture of the same frame (VM_CHECK_REFERENCE); channels may differ by 2, and
-# only a few pixels more (coverage of tiny particles at pixel centres).
+# only a few pixels more: on the software device coverage of tiny particles at pixel centres,
+# on OpenGL (Mesa) also the rounding of big filtered glows, by 3 or 4 in some hundred pixels.
 # Arguments: the vellomir binary, the build directory. VM_SHOTS=DIR keeps the screenshots.
 set -euo pipefail
 game=${1:?usage: screens_reference_xvfb.sh VELLOMIR BUILD_DIR}
@@ -18,8 +19,8 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$wo
 export XDG_RUNTIME_DIR="$work/run" SDL_AUDIODRIVER=dummy VM_CHECK_REFERENCE=0
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset LIBGL_ALWAYS_SOFTWARE GALLIUM_DRIVER
-# Pixels per frame allowed beyond the tolerance (0.01 %).
-allowed=48
+# Pixels per frame allowed beyond the tolerance: 0.01 % on the software device, 0.1 % on GL.
+declare -A allowed=([software]=48 [opengl]=480)
 
 # Each device in a server of its own (a window partly covered by another reads back wrong),
 # both at once; tests/e2e/screens_tour.py makes the tour.
@@ -46,8 +47,8 @@ for name in software opengl; do
     fail "$name: $checks of $shots screenshots were compared through the window: $(grep -m3 '^reference check' "$work/$name.err" || grep -v '^frame-stats' "$work/$name.err" | tail -3)"
   [ "$(find "$work/$name" -name '*.png' | wc -l)" -eq "$shots" ] || fail "$name: screenshots are missing"
   worst=$(awk '/^reference check: / { if ($6 + 0 > w) w = $6 + 0 } END { print w + 0 }' "$work/$name.err")
-  if [ "$worst" -gt "$allowed" ]; then
-    fail "$name: the window differs from the reference: $(awk -v a="$allowed" '/^reference check: / && $6 + 0 > a' "$work/$name.err" | head -3)"
+  if [ "$worst" -gt "${allowed[$name]}" ]; then
+    fail "$name: the window differs from the reference: $(awk -v a="${allowed[$name]}" '/^reference check: / && $6 + 0 > a' "$work/$name.err" | head -3)"
   fi
   echo "screens_reference: $name: $checks screens, at most $worst pixels beyond the tolerance"
 done

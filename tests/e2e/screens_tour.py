@@ -33,7 +33,7 @@ class Tour(game_driver.Driver):
             self.send(*step, "ticks 5")
         sys.exit(f"screens_tour: never reached {screen}: {self.state()}")
 
-    def shot(self, name, settle=30):
+    def shot(self, name, settle=20):
         """Lets the screen's fades end, then a screenshot."""
         self.shots += 1
         self.send(f"ticks {settle}", f"screenshot {os.path.join(SHOTS, f'{self.shots:02d}_{name}.png')}")
@@ -46,7 +46,7 @@ def main():
             t.until("DS_Logo_First")
             t.shot("logo", 20)
             t.until("DS_Title", "click 400 300", "ticks 10")
-            t.shot("title", 40)
+            t.shot("title", 30)
             t.until("DS_Profile", "click 400 574", "ticks 20")
             t.shot("name")
             t.send("text Ann", "key enter")
@@ -58,11 +58,11 @@ def main():
             t.until("DS_Menu")
             t.send("ticks 30")
             t.click((296, 386))
-            t.shot("topten", 50)
+            t.shot("topten", 40)
             t.click((560, 500))  # done
             t.send("ticks 30")
             t.click((165, 466))
-            t.shot("options", 60)
+            t.shot("options", 50)
             t.click((620, 450))  # cancel
             t.send("ticks 30")
             t.until("DS_Advanced", "click 518 361", "ticks 20")
@@ -72,7 +72,7 @@ def main():
             t.until("DS_Help", "click 696 559", "ticks 25")
             t.shot("help")
             t.until("DS_Game", "click 656 473", "ticks 20")
-            t.shot("tip", 60)
+            t.shot("tip", 40)
             for _ in range(10):  # the first tips, then the player's turn
                 s = t.ask("ticks 20", "dump state")
                 if s["tip"] is None and s["state"] == "GS_Selecting":
