@@ -33,7 +33,7 @@ class Tour(game_driver.Driver):
             self.send(*step, "ticks 5")
         sys.exit(f"screens_tour: never reached {screen}: {self.state()}")
 
-    def shot(self, name, settle=20):
+    def shot(self, name, settle=15):
         """Lets the screen's fades end, then a screenshot."""
         self.shots += 1
         self.send(f"ticks {settle}", f"screenshot {os.path.join(SHOTS, f'{self.shots:02d}_{name}.png')}")
@@ -45,33 +45,33 @@ def main():
         try:
             t.until("DS_Logo_First")
             t.shot("logo", 20)
-            t.until("DS_Title", "click 400 300", "ticks 10")
+            t.until("DS_Title", "click 400 300", "ticks 5")
             t.shot("title", 30)
-            t.until("DS_Profile", "click 400 574", "ticks 20")
+            t.until("DS_Profile", "click 400 574", "ticks 10")
             t.shot("name")
             t.send("text Ann", "key enter")
             t.until("DS_Menu")
             t.shot("menu")
-            t.until("DS_Profile", "click 150 60", "ticks 20")
+            t.until("DS_Profile", "click 150 60", "ticks 10")
             t.shot("players")
             t.click((480, 502))  # OK
             t.until("DS_Menu")
-            t.send("ticks 30")
+            t.send("ticks 20")
             t.click((296, 386))
             t.shot("topten", 40)
             t.click((560, 500))  # done
-            t.send("ticks 30")
+            t.send("ticks 20")
             t.click((165, 466))
             t.shot("options", 50)
             t.click((620, 450))  # cancel
-            t.send("ticks 30")
-            t.until("DS_Advanced", "click 518 361", "ticks 20")
+            t.send("ticks 20")
+            t.until("DS_Advanced", "click 518 361", "ticks 10")
             t.shot("newgame")
-            t.until("DS_Comix", "click 400 401", "ticks 20")
+            t.until("DS_Comix", "click 400 401", "ticks 10")
             t.shot("comic")
-            t.until("DS_Help", "click 696 559", "ticks 25")
+            t.until("DS_Help", "click 696 559", "ticks 15")
             t.shot("help")
-            t.until("DS_Game", "click 656 473", "ticks 20")
+            t.until("DS_Game", "click 656 473", "ticks 10")
             t.shot("tip", 40)
             for _ in range(10):  # the first tips, then the player's turn
                 s = t.ask("ticks 20", "dump state")
