@@ -200,3 +200,46 @@ TEST_F(AnimTest, MessagePostedFromTheQueueCanRestartTheShow) {
   EXPECT_EQ(looper->rounds, 3);
   EXPECT_TRUE(looper->show->IsIdle());
 }
+
+TEST_F(AnimTest, ALongQueuePlaysInOrderPastQueuedCommandsDeletedOrAddedOnTheWay) {
+  // The owner adds a pause and a message of its own when it hears message 3.
+  class Adder : public Owner {
+   public:
+    int32_t OnNotify(int32_t childId, int32_t v1, int32_t v2, int32_t v3) override {
+      Owner::OnNotify(childId, v1, v2, v3);
+      if (v2 == 3) {
+        show->AddCommand(MorphTo(1, 1, 2));
+        show->AddCommand(new SSC_Msg(100, 0));
+      }
+      return 1;
+    }
+    SlideShow* show = nullptr;
+  };
+  auto* owner = new Adder();
+  owner->show = new SlideShow();
+  owner->show->SetParent(owner, 4);
+  std::vector<SlideShowCommand*> messages;
+  for (int32_t i = 1; i <= 24; ++i) {
+    owner->show->AddCommand(MorphTo(i, i, 1 + i % 3));
+    messages.push_back(new SSC_Msg(i, i * 10));
+    owner->show->AddCommand(messages.back());
+  }
+  EXPECT_EQ(owner->show->QueuedCount(), 47);
+  delete messages[6];    // message 7, queued: passed over
+  delete messages[19];   // message 20
+  Tick(200);
+  std::vector<int32_t> heard;
+  for (const auto& h : owner->heard) {
+    EXPECT_EQ(h[0], 4);
+    heard.push_back(h[2]);
+  }
+  std::vector<int32_t> expected;
+  for (int32_t i = 1; i <= 24; ++i) {
+    if (i == 7 || i == 20) continue;
+    expected.push_back(i);
+  }
+  expected.push_back(100);  // behind everything queued before it
+  EXPECT_EQ(heard, expected);
+  EXPECT_TRUE(owner->show->IsIdle());
+  EXPECT_EQ(owner->show->sprite.X(), 1.0f);
+}
