@@ -3,9 +3,13 @@
 // are deleted only by the sweep after Kill. An actor whose Update does nothing may rest: the
 // update pass then passes it over without touching it, until it wakes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <vector>
+
+#include "framework/ActorMemory.h"
 
 class ActorVisitor {
  public:
@@ -18,6 +22,21 @@ class Actor {
   Actor();
   Actor(const Actor&) = delete;
   Actor& operator=(const Actor&) = delete;
+
+  // Actors come and go by the dozen every tick: they are made in memory kept by size
+  // (framework/ActorMemory.h). Deleting through the virtual destructor passes the size of the
+  // whole object, whichever base it is deleted through.
+  static void* operator new(std::size_t size) { return actor_memory::Allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    actor_memory::Release(block, size);
+  }
+  // Over-aligned actors keep to the plain heap, which knows their alignment.
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+    ::operator delete(block, size, alignment);
+  }
 
   // Slot order: destructor, OnMouse, OnKey, Update, OnNotify, Inspect, EmptyHook.
   virtual ~Actor();
