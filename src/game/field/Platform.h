@@ -82,6 +82,8 @@ class Platform : public Actor {
   SlideShowFX& BurstShow() { return *burst_; }
 
  private:
+  // The grid notes where it last filed this platform, to clear that cell without a search.
+  friend class PlatformGrid;
   void TakeCell(CellIndex cell) { cell_ = cell; }
   void ApplyKind(StoneKind kind);
   void ShowPictures(bool stone, bool bonus);
@@ -106,6 +108,7 @@ class Platform : public Actor {
   bool pulsing_ = false;
   PlatformGrid& grid_;
   bool gridAlive_ = true;  // cleared when the grid is deleted before this platform
+  int32_t filedAt_ = -1;   // the linear cell of the last Register, -1 for none
   int32_t overrideX_ = -1;
   int32_t overrideY_ = -1;
   FieldAttachment* ice_ = nullptr;

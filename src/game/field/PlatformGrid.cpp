@@ -27,12 +27,21 @@ void PlatformGrid::Register(Platform* platform, CellIndex cell) {
   Unregister(platform);
   int32_t linear = cell.Linear();
   if (linear >= 0) cells_[static_cast<size_t>(linear)] = platform;
+  platform->filedAt_ = linear;
   platform->StoneSprite().BindMouse(kCellEventMask, listener_, linear);
 }
 
+// A platform stands in at most one cell of a grid (Register takes it out first). Where it was
+// last filed is where it stands, unless that cell was cleared or given to another platform
+// since, or it was filed in another grid: then the table is searched as a whole.
 void PlatformGrid::Unregister(Platform* platform) {
   if (!platform) return;
-  std::replace(cells_.begin(), cells_.end(), platform, static_cast<Platform*>(nullptr));
+  const int32_t filed = platform->filedAt_;
+  if (filed >= 0 && cells_[static_cast<size_t>(filed)] == platform) {
+    cells_[static_cast<size_t>(filed)] = nullptr;
+  } else {
+    std::replace(cells_.begin(), cells_.end(), platform, static_cast<Platform*>(nullptr));
+  }
   platform->StoneSprite().UnbindMouse();
 }
 
