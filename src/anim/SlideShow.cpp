@@ -2,8 +2,6 @@
 // the owner, and stopping.
 #include "anim/SlideShow.h"
 
-#include <algorithm>
-
 SSC_Complex::~SSC_Complex() {
   Stop();
 }
@@ -79,7 +77,7 @@ void SSC_Complex::OnQueueEmpty() {
 
 void SSC_Complex::Forget(SlideShowCommand* command) {
   if (current_ == command) current_ = nullptr;
-  queue_.erase(std::remove(queue_.begin(), queue_.end(), command), queue_.end());
+  queue_.remove(command);
 }
 
 void SSC_Complex::Discard(SlideShowCommand* command) {

@@ -3,8 +3,8 @@
 // FXSprite.
 #pragma once
 #include <cstdint>
-#include <deque>
 
+#include "anim/CommandQueue.h"
 #include "anim/SlideShowCommand.h"
 #include "particles/FXSprite.h"
 #include "scene/Sprite.h"
@@ -40,7 +40,7 @@ class SSC_Complex : public SlideShowCommand, public CommandHolder {
   bool RunNext();
   void Discard(SlideShowCommand* command);
 
-  std::deque<SlideShowCommand*> queue_;
+  CommandQueue queue_;
   SlideShowCommand* current_ = nullptr;
 };
 
