@@ -119,9 +119,8 @@ void PlatformGrid::RemoveMember(Platform* platform) {
   members_.erase(std::remove(members_.begin(), members_.end(), platform), members_.end());
 }
 
-std::vector<Platform*> PlatformGrid::Platforms() const {
-  std::vector<Platform*> result;
-  result.reserve(static_cast<size_t>(rows_ * kFieldColumns));
+PlatformList PlatformGrid::Platforms() const {
+  PlatformList result;
   for (int32_t i = 0; i < rows_ * kFieldColumns; ++i) {
     if (cells_[static_cast<size_t>(i)]) result.push_back(cells_[static_cast<size_t>(i)]);
   }

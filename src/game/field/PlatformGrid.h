@@ -2,6 +2,7 @@
 // blocker slots, the baskets and ice pieces, and the queries the rules ask of the field.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,22 @@ class BlockerBar;
 struct BlockerSlot {
   uint8_t standing = 0;
   BlockerBar* bar = nullptr;
+};
+
+// Platforms taken from the cell table, at most one per cell; held by value so that the
+// caller may change the field while walking them, and without a heap allocation (the rules
+// ask for them many times a move).
+class PlatformList {
+ public:
+  void push_back(Platform* platform) { items_[count_++] = platform; }
+  Platform* const* begin() const { return items_.data(); }
+  Platform* const* end() const { return items_.data() + count_; }
+  bool empty() const { return count_ == 0; }
+  size_t size() const { return count_; }
+
+ private:
+  std::array<Platform*, kFieldCells> items_{};
+  size_t count_ = 0;
 };
 
 class PlatformGrid {
@@ -68,7 +85,7 @@ class PlatformGrid {
   // The linear cell whose stone's hit region has the mouse inside, or -1.
   int32_t CellUnderMouse() const;
   // Every registered platform in row-major order.
-  std::vector<Platform*> Platforms() const;
+  PlatformList Platforms() const;
 
   std::array<BlockerSlot, kFieldColumns>& Blockers() { return blockers_; }
   int32_t activeBlockers = 0;
