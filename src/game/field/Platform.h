@@ -108,7 +108,7 @@ class Platform : public Actor {
   bool pulsing_ = false;
   PlatformGrid& grid_;
   bool gridAlive_ = true;  // cleared when the grid is deleted before this platform
-  int32_t filedAt_ = -1;   // the linear cell of the last Register, -1 for none
+  int32_t filedAt_ = -1;   // the linear cell its grid holds it in, -1 for none
   int32_t overrideX_ = -1;
   int32_t overrideY_ = -1;
   FieldAttachment* ice_ = nullptr;

@@ -26,24 +26,31 @@ void PlatformGrid::Register(Platform* platform, CellIndex cell) {
   if (!platform) return;
   Unregister(platform);
   int32_t linear = cell.Linear();
-  if (linear >= 0) cells_[static_cast<size_t>(linear)] = platform;
-  platform->filedAt_ = linear;
+  if (linear >= 0) {
+    Platform*& at = cells_[static_cast<size_t>(linear)];
+    if (at && Own(at)) at->filedAt_ = -1;  // whoever stood there loses the cell
+    at = platform;
+  }
+  if (Own(platform)) platform->filedAt_ = linear;
   platform->StoneSprite().BindMouse(kCellEventMask, listener_, linear);
 }
 
-// A platform stands in at most one cell of a grid (Register takes it out first). Where it was
-// last filed is where it stands, unless that cell was cleared or given to another platform
-// since, or it was filed in another grid: then the table is searched as a whole.
+// A platform stands in at most one cell of a grid (Register takes it out first). A platform of
+// this grid notes that cell (-1 while it has none), so that it is cleared without a search;
+// a platform of another grid filed here is searched for in the whole table.
 void PlatformGrid::Unregister(Platform* platform) {
   if (!platform) return;
   const int32_t filed = platform->filedAt_;
-  if (filed >= 0 && cells_[static_cast<size_t>(filed)] == platform) {
-    cells_[static_cast<size_t>(filed)] = nullptr;
-  } else {
+  if (!Own(platform) || (filed >= 0 && cells_[static_cast<size_t>(filed)] != platform)) {
     std::replace(cells_.begin(), cells_.end(), platform, static_cast<Platform*>(nullptr));
+  } else if (filed >= 0) {
+    cells_[static_cast<size_t>(filed)] = nullptr;
   }
+  if (Own(platform)) platform->filedAt_ = -1;
   platform->StoneSprite().UnbindMouse();
 }
+
+bool PlatformGrid::Own(const Platform* platform) const { return &platform->grid_ == this; }
 
 int32_t PlatformGrid::CellUnderMouse() const {
   for (size_t linear = 0; linear < cells_.size(); ++linear) {
@@ -56,7 +63,11 @@ int32_t PlatformGrid::CellUnderMouse() const {
   return -1;
 }
 
-void PlatformGrid::ClearCells() { cells_.fill(nullptr); }
+void PlatformGrid::ClearCells() {
+  for (Platform* platform : cells_)
+    if (platform && Own(platform)) platform->filedAt_ = -1;
+  cells_.fill(nullptr);
+}
 
 bool PlatformGrid::RowHasStones(int32_t row) const {
   for (int32_t c = 0; c < kFieldColumns; ++c) {

@@ -95,6 +95,8 @@ class PlatformGrid {
   std::vector<FieldAttachment*> ices;
 
  private:
+  // Whether the platform was built on this grid (the only ones that note their cell).
+  bool Own(const Platform* platform) const;
   std::vector<Platform*> members_;
   std::array<Platform*, kFieldCells> cells_{};
   std::array<BlockerSlot, kFieldColumns> blockers_{};
