@@ -295,4 +295,36 @@ TEST_F(ActorOrderTest, KilledRestingActorsGoWithTheOthersInConstructionOrder) {
   EXPECT_TRUE(IsLiveActor(a));
 }
 
+TEST_F(ActorOrderTest, TheSweepDeletesInConstructionOrderWhateverTheOrderOfTheKills) {
+  auto v = Five();  // a b c d e
+  auto* f = new Named("f");
+  auto* g = new Named("g");
+  MergeNewborn();
+  // During the pass: b kills e and a; c kills itself. Outside it: g, then newborn ones.
+  v[1]->onUpdate = [&](Named*) {
+    v[4]->Kill();
+    v[0]->Kill();
+  };
+  v[2]->onUpdate = [](Named* self) { self->Kill(); };
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d", "f", "g"}));
+  g->Kill();
+  auto* h = new Named("h");
+  auto* i = new Named("i");
+  i->Kill();
+  h->Kill();
+  f->Kill();
+  // A killed one deleted outright before the sweep is not deleted again.
+  v[0]->onUpdate = nullptr;
+  delete v[4];
+  g_log.clear();
+  MergeNewborn();
+  Sweep();
+  EXPECT_EQ(g_log, (Log{"~a", "~c", "~f", "~g", "~h", "~i"}));
+  EXPECT_EQ(CountActors(), 2);
+  EXPECT_EQ(Pass(), (Log{"b", "d"}));
+  g_log.clear();
+  Sweep();
+  EXPECT_TRUE(g_log.empty());
+}
+
 }  // namespace
