@@ -342,11 +342,23 @@ class RealGame {
   app::HeadlessScript script_;
 };
 
-// Real frames: recorded once (ticks 900..1259 of play), replayed from memory.
-const Frames& RealFrames() {
-  static const Frames frames = RealGame::Get().Record(900, 1260);
-  return frames;
+// Real frames, recorded once and replayed from memory: the start tip waiting for its click
+// (ticks 420..549), then play (ticks 900..1259). The game runs forwards only, so the tip's
+// frames are always taken first.
+struct Recordings {
+  Frames tip, play;
+};
+const Recordings& Recorded() {
+  static const Recordings recorded = [] {
+    Recordings r;
+    r.tip = RealGame::Get().Record(420, 550);
+    r.play = RealGame::Get().Record(900, 1260);
+    return r;
+  }();
+  return recorded;
 }
+const Frames& RealFrames() { return Recorded().play; }
+const Frames& TipFrames() { return Recorded().tip; }
 
 // With VM_SOFT_FRAME_PNG=FOLDER: the first real frame as the device draws it and as the
 // reference rasteriser does, to look at (soft.png, reference.png).
@@ -398,8 +410,7 @@ void BM_RealFrameWhole(benchmark::State& state) {
 
 // The frames in order through the frame skipper: equal frames dropped, the others redrawn
 // inside what changed, as on screen.
-void BM_RealFramesAsOnScreen(benchmark::State& state) {
-  const Frames& scene = RealFrames();
+void FramesAsOnScreen(benchmark::State& state, const Frames& scene) {
   if (scene.frames.empty()) {
     state.SkipWithError(RealGame::Get().Problem().c_str());
     return;
@@ -422,12 +433,17 @@ void BM_RealFramesAsOnScreen(benchmark::State& state) {
   state.counters["skipped_share"] = (skip.SkippedFrames() - skippedBefore) / frames;
 }
 
+void BM_RealFramesAsOnScreen(benchmark::State& state) { FramesAsOnScreen(state, RealFrames()); }
+// The start tip waiting: only ambient motion changes.
+void BM_TipFramesAsOnScreen(benchmark::State& state) { FramesAsOnScreen(state, TipFrames()); }
+
 }  // namespace
 
 BENCHMARK(BM_LevelLikeWhole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LevelLikeDamaged)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RealFrameWhole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RealFramesAsOnScreen)->Unit(benchmark::kMillisecond)->Iterations(360);
+BENCHMARK(BM_TipFramesAsOnScreen)->Unit(benchmark::kMillisecond)->Iterations(390);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
 // Holding back, comparing and replaying frames.
 #include "platform/FrameSkipDevice.h"
 
+#include "platform/FrameTiles.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,12 +12,13 @@
 namespace platform {
 
 namespace {
-constexpr int kTile = 32;
-constexpr int kScreenWidth = 800, kScreenHeight = 600;
-constexpr int kTilesX = (kScreenWidth + kTile - 1) / kTile;
-constexpr int kTilesY = (kScreenHeight + kTile - 1) / kTile;
-constexpr size_t kMaxAreas = 24;    // more rectangles are joined
-constexpr size_t kMaxJoined = 96;   // more than this become bands (joining costs n^3)
+using tiles::kScreenHeight;
+using tiles::kScreenWidth;
+using tiles::kTile;
+using tiles::kTilesX;
+using tiles::kTilesY;
+constexpr size_t kMaxAreas = 48;    // more rectangles are joined
+constexpr size_t kMaxJoined = 160;  // more than this become bands
 constexpr int kBandRows = 4;        // tile rows of one band
 constexpr float kFullShare = 0.6f;  // above this share of the screen, draw in full
 constexpr float kScreenArea = static_cast<float>(kScreenWidth * kScreenHeight);
@@ -41,26 +44,31 @@ bool Reaches(const ClipRect& r, const ClipRect& area) {
 
 float Area(const ClipRect& r) { return std::max(0.0f, r.right - r.left) * std::max(0.0f, r.bottom - r.top); }
 
-// The changed tiles of a frame.
+// The changed tiles of a frame, each with the lowest changed draw on it.
 class TileGrid {
  public:
-  void Mark(const ClipRect& r) {
+  TileGrid() { lowest_.fill(KeptLayer::kUnchanged); }
+  void Mark(const ClipRect& r, int draw) {
     // Not-a-number bounds compare false everywhere: such a quad marks the whole screen.
     if (!(r.left <= r.right) || !(r.top <= r.bottom)) {
-      all_ = true;
+      MarkAll();
       return;
     }
-    if (r.right < 0 || r.bottom < 0 || r.left >= kScreenWidth || r.top >= kScreenHeight) return;
-    const int x0 = std::clamp(static_cast<int>(std::floor(r.left)) / kTile, 0, kTilesX - 1);
-    const int x1 = std::clamp(static_cast<int>(std::floor(r.right)) / kTile, 0, kTilesX - 1);
-    const int y0 = std::clamp(static_cast<int>(std::floor(r.top)) / kTile, 0, kTilesY - 1);
-    const int y1 = std::clamp(static_cast<int>(std::floor(r.bottom)) / kTile, 0, kTilesY - 1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) tiles_[static_cast<size_t>(y * kTilesX + x)] = true;
+    const tiles::TileSpan s = tiles::TilesTouched(r);
+    for (int y = s.y0; y <= s.y1; ++y)
+      for (int x = s.x0; x <= s.x1; ++x) {
+        int& lowest = lowest_[tiles::TileIndex(x, y)];
+        lowest = std::min(lowest, draw);
+      }
   }
-  void MarkAll() { all_ = true; }
+  // Everything changed, from the first draw up.
+  void MarkAll() {
+    all_ = true;
+    lowest_.fill(0);
+  }
   bool All() const { return all_; }
-  bool At(int x, int y) const { return tiles_[static_cast<size_t>(y * kTilesX + x)]; }
+  bool At(int x, int y) const { return lowest_[tiles::TileIndex(x, y)] != KeptLayer::kUnchanged; }
+  const KeptLayer::TileValues& Lowest() const { return lowest_; }
 
   // Runs of changed tiles on a row, joined with equal runs of the rows below.
   std::vector<ClipRect> Rectangles() const {
@@ -123,7 +131,7 @@ class TileGrid {
             static_cast<float>(std::min(kScreenWidth, (x1 + 1) * kTile)),
             static_cast<float>(std::min(kScreenHeight, (y1 + 1) * kTile))};
   }
-  std::array<bool, static_cast<size_t>(kTilesX * kTilesY)> tiles_{};
+  KeptLayer::TileValues lowest_{};
   bool all_ = false;
 };
 
@@ -134,26 +142,58 @@ ClipRect Joined(const ClipRect& a, const ClipRect& b) {
 
 // Joins the two rectangles whose joint box adds the least area to what they cover, until
 // there are no more than `most` (small things spread over the screen, such as falling
-// particles, stay a few small boxes instead of wide bands).
+// particles, stay a few small boxes instead of wide bands). Each rectangle remembers its
+// cheapest partner, so a join looks again only at the rectangles it concerns.
 std::vector<ClipRect> JoinCheapest(std::vector<ClipRect> rects, size_t most) {
   const auto cost = [](const ClipRect& a, const ClipRect& b) { return Area(Joined(a, b)) - Area(a) - Area(b); };
-  while (rects.size() > most) {
-    size_t bestA = 0, bestB = 1;
-    float best = cost(rects[0], rects[1]);
-    for (size_t i = 0; i < rects.size(); ++i)
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        const float c = cost(rects[i], rects[j]);
-        if (c < best) {
-          best = c;
-          bestA = i;
-          bestB = j;
-        }
+  const size_t n = rects.size();
+  if (n <= most) return rects;
+  std::vector<bool> live(n, true);
+  std::vector<size_t> partner(n, 0);
+  std::vector<float> best(n, 0.0f);
+  const auto findPartner = [&](size_t i) {
+    bool found = false;
+    for (size_t j = 0; j < n; ++j) {
+      if (j == i || !live[j]) continue;
+      const float c = cost(rects[i], rects[j]);
+      if (!found || c < best[i]) {
+        best[i] = c;
+        partner[i] = j;
+        found = true;
       }
-    rects[bestA] = Joined(rects[bestA], rects[bestB]);
-    rects[bestB] = rects.back();
-    rects.pop_back();
+    }
+  };
+  for (size_t i = 0; i < n; ++i) findPartner(i);
+  for (size_t left = n; left > most; --left) {
+    size_t a = n;
+    for (size_t i = 0; i < n; ++i)
+      if (live[i] && (a == n || best[i] < best[a])) a = i;
+    const size_t b = partner[a];
+    rects[a] = Joined(rects[a], rects[b]);
+    live[b] = false;
+    if (left - 1 <= 1) break;
+    findPartner(a);
+    for (size_t i = 0; i < n; ++i) {
+      if (!live[i] || i == a) continue;
+      if (partner[i] == a || partner[i] == b) {
+        findPartner(i);
+      } else if (const float c = cost(rects[i], rects[a]); c < best[i]) {
+        best[i] = c;
+        partner[i] = a;
+      }
+    }
   }
-  return rects;
+  std::vector<ClipRect> out;
+  for (size_t i = 0; i < n; ++i)
+    if (live[i]) out.push_back(rects[i]);
+  return out;
+}
+
+// Two quads at the same corners with the same texture coordinates.
+bool SamePlace(const DrawVertex* a, const DrawVertex* b) {
+  for (int i = 0; i < 4; ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].u != b[i].u || a[i].v != b[i].v) return false;
+  return true;
 }
 
 size_t UnitOf(const auto& op) { return op.kind == decltype(op.kind)::Mesh ? 3 : 4; }
@@ -177,7 +217,9 @@ void FrameSkipDevice::Close() {
   lastOps_.clear();
   lastVertices_.clear();
   meshes_.clear();
+  masks_.clear();
   live_ = true;
+  layer_.Forget();
 }
 
 void FrameSkipDevice::Invalidate() {
@@ -219,7 +261,23 @@ void FrameSkipDevice::Replay(const Op& op) {
 
 void FrameSkipDevice::ReplayInside(const ClipRect& area) {
   inner_.SetClip(&area);
-  for (const Op& op : ops_) {
+  // Where nothing below the split changed the area starts from the kept layer; elsewhere the
+  // layer takes what the draws below the split give now.
+  const size_t split = static_cast<size_t>(layer_.Split());
+  size_t from = 0;
+  if (split > 0 && split <= ops_.size() && LowestIn(area) >= static_cast<int>(split) && layer_.Holds(area) &&
+      inner_.RestoreLayer(area)) {
+    from = split;
+    ++fromLayer_;
+  }
+  auto keep = [&](size_t at) {
+    if (split > 0 && from == 0 && at == split) {
+      if (inner_.KeepLayer(area)) layer_.Kept(area);
+    }
+  };
+  for (size_t at = from; at < ops_.size(); ++at) {
+    keep(at);
+    const Op& op = ops_[at];
     if (op.kind == Kind::Clear || op.kind == Kind::Begin) {
       Replay(op);
       continue;
@@ -239,6 +297,30 @@ void FrameSkipDevice::ReplayInside(const ClipRect& area) {
     if (!scratch_.empty())
       inner_.DrawQuads(scratch_.data(), static_cast<int>(scratch_.size() / 4), op.a, static_cast<int>(op.b));
   }
+  keep(ops_.size());
+}
+
+int FrameSkipDevice::LowestIn(const ClipRect& area) const {
+  const tiles::TileSpan s = tiles::TilesInside(area);
+  int lowest = KeptLayer::kUnchanged;
+  for (int y = s.y0; y <= s.y1; ++y)
+    for (int x = s.x0; x <= s.x1; ++x) lowest = std::min(lowest, lowest_[tiles::TileIndex(x, y)]);
+  return lowest;
+}
+
+void FrameSkipDevice::PrepareLayer() {
+  if (!inner_.KeepsLayer()) return;
+  // Draws added or removed below the split: the layer holds another frame's draws.
+  if (head_ < static_cast<size_t>(layer_.Split())) layer_.Forget();
+  layer_.BeginChoice(lowest_);
+  for (size_t at = 0; at < ops_.size(); ++at) {
+    const Op& op = ops_[at];
+    const size_t unit = UnitOf(op);
+    const DrawVertex* v = vertices_.data() + op.vertexStart;
+    for (size_t i = 0; i + unit <= op.vertexCount; i += unit)
+      layer_.Reach(static_cast<int>(at), op.kind == Kind::Mesh, BoundsOf(v + i, unit));
+  }
+  layer_.EndChoice();
 }
 
 bool FrameSkipDevice::Clear(uint32_t argb) {
@@ -298,29 +380,48 @@ bool FrameSkipDevice::SameAsLast() const {
          std::memcmp(vertices_.data(), lastVertices_.data(), vertices_.size() * sizeof(DrawVertex)) == 0;
 }
 
-std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
+std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() {
   TileGrid grid;
-  auto markAll = [&](const Op& op, const std::vector<DrawVertex>& v) {
+  // Draws are marked with their place in this frame; what was removed with the place of the
+  // first draw after it.
+  auto markAll = [&](const Op& op, const std::vector<DrawVertex>& v, size_t at) {
+    const int draw = static_cast<int>(at);
     if (op.kind == Kind::Clear) grid.MarkAll();
     const size_t unit = UnitOf(op);
-    for (size_t i = 0; i + unit <= op.vertexCount; i += unit) grid.Mark(BoundsOf(&v[op.vertexStart + i], unit));
+    for (size_t i = 0; i + unit <= op.vertexCount; i += unit)
+      grid.Mark(BoundsOf(&v[op.vertexStart + i], unit), draw);
     if (damageLog_ && op.vertexCount) LogDamage(op, BoundsOf(&v[op.vertexStart], op.vertexCount), "all");
   };
-  auto compare = [&](const Op& now, const Op& before) {
+  auto compare = [&](const Op& now, const Op& before, size_t at) {
     if (now.vertexCount != before.vertexCount || now.first != before.first) {
       // A group that grew or shrank: wherever its quads were and are.
-      markAll(now, vertices_);
-      markAll(before, lastVertices_);
+      markAll(now, vertices_, at);
+      markAll(before, lastVertices_, at);
       return;
     }
+    const int draw = static_cast<int>(at);
     const size_t unit = UnitOf(now);
+    // A textured quad whose colour alone changed (the colour multiplied, not added) changes
+    // only where its texture is not transparent.
+    const CoverMask* mask = nullptr;
+    if (now.kind == Kind::Quads && now.a != 0 && (now.b & 1u) == 0) {
+      const auto it = masks_.find(now.a);
+      if (it != masks_.end()) mask = &it->second;
+    }
     for (size_t i = 0; i + unit <= now.vertexCount; i += unit) {
       const DrawVertex* a = &vertices_[now.vertexStart + i];
       const DrawVertex* b = &lastVertices_[before.vertexStart + i];
       if (std::memcmp(a, b, unit * sizeof(DrawVertex)) == 0) continue;
-      grid.Mark(BoundsOf(a, unit));
-      grid.Mark(BoundsOf(b, unit));
       if (damageLog_) LogDamage(now, BoundsOf(a, unit), "quad");
+      if (mask && SamePlace(a, b)) {
+        covered_.clear();
+        if (mask->Covered(a, covered_)) {
+          for (const ClipRect& r : covered_) grid.Mark(r, draw);
+          continue;
+        }
+      }
+      grid.Mark(BoundsOf(a, unit), draw);
+      grid.Mark(BoundsOf(b, unit), draw);
     }
   };
   // The draws both frames begin and end with are matched; what lies between was added or
@@ -330,10 +431,12 @@ std::optional<std::vector<ClipRect>> FrameSkipDevice::ChangedAreas() const {
   while (head < n && head < m && ops_[head].SameDraw(lastOps_[head])) ++head;
   size_t tail = 0;
   while (tail < n - head && tail < m - head && ops_[n - 1 - tail].SameDraw(lastOps_[m - 1 - tail])) ++tail;
-  for (size_t i = 0; i < head; ++i) compare(ops_[i], lastOps_[i]);
-  for (size_t i = 0; i < tail; ++i) compare(ops_[n - 1 - i], lastOps_[m - 1 - i]);
-  for (size_t i = head; i < n - tail; ++i) markAll(ops_[i], vertices_);
-  for (size_t i = head; i < m - tail; ++i) markAll(lastOps_[i], lastVertices_);
+  for (size_t i = 0; i < head; ++i) compare(ops_[i], lastOps_[i], i);
+  for (size_t i = 0; i < tail; ++i) compare(ops_[n - 1 - i], lastOps_[m - 1 - i], n - 1 - i);
+  for (size_t i = head; i < n - tail; ++i) markAll(ops_[i], vertices_, i);
+  for (size_t i = head; i < m - tail; ++i) markAll(lastOps_[i], lastVertices_, head);
+  head_ = head;
+  lowest_ = grid.Lowest();
   if (grid.All()) return std::nullopt;
   std::vector<ClipRect> areas = grid.Rectangles();
   if (areas.size() > kMaxJoined) {
@@ -376,6 +479,18 @@ void FrameSkipDevice::LogDamage(const Op& op, const ClipRect& where, const char*
                where.bottom);
 }
 
+void FrameSkipDevice::LogAreas(const std::vector<ClipRect>& areas) const {
+  float covered = 0;
+  int fromLayer = 0;
+  for (const ClipRect& r : areas) {
+    covered += Area(r);
+    if (layer_.Split() > 0 && LowestIn(r) >= layer_.Split() && layer_.Holds(r)) ++fromLayer;
+  }
+  std::fprintf(stderr, "damage frame %llu: %zu areas, %.0f pixels, %d from the kept layer (below draw %d)\n",
+               static_cast<unsigned long long>(frames_), areas.size(), static_cast<double>(covered), fromLayer,
+               layer_.Split());
+}
+
 void FrameSkipDevice::VerifyPresented() {
   std::vector<uint32_t> shown;
   if (full_.empty() || !inner_.ReadPresented(shown) || shown.size() != full_.size()) return;
@@ -400,8 +515,11 @@ void FrameSkipDevice::EndFrame() {
   if (!live_ && SameAsLast()) {
     ++skipped_;
   } else if (!live_) {
-    if (const auto areas = ChangedAreas()) {
+    const auto areas = ChangedAreas();
+    PrepareLayer();
+    if (areas) {
       // The frame target holds the last frame: the frame is drawn again inside each area.
+      if (damageLog_) LogAreas(*areas);
       for (const ClipRect& area : *areas) ReplayInside(area);
       inner_.SetClip(nullptr);
       if (verify_) Verify(*areas);
@@ -411,11 +529,19 @@ void FrameSkipDevice::EndFrame() {
     } else {
       if (damageLog_)
         std::fprintf(stderr, "damage frame %llu: full (large)\n", static_cast<unsigned long long>(frames_));
-      GoLive();
+      if (layer_.Split() > 0) {
+        // Drawn as one area of the whole screen, from the kept layer where it can.
+        ReplayInside(ClipRect{0, 0, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)});
+        inner_.SetClip(nullptr);
+      } else {
+        GoLive();
+      }
       inner_.EndFrame();
     }
     live_ = true;
   } else {
+    // Drawn as it came: nothing tells what the kept layer still matches.
+    layer_.Forget();
     inner_.EndFrame();
   }
   // A frame during which something changed cannot stand for the next one: parts of it were
@@ -438,16 +564,28 @@ TextureHandle FrameSkipDevice::CreateTexture(int w, int h, const uint32_t* argb,
   Changed("texture created");  // handles may be reused: a known handle may now stand for other pixels
   const TextureHandle texture = inner_.CreateTexture(w, h, argb, label);
   if (damageLog_ && texture) labels_[texture] = label;
+  if (texture) masks_[texture] = CoverMask(w, h, argb);
   return texture;
 }
 
 bool FrameSkipDevice::UpdateTexture(TextureHandle texture, const uint32_t* argb) {
   Changed("texture updated");
-  return inner_.UpdateTexture(texture, argb);
+  const bool ok = inner_.UpdateTexture(texture, argb);
+  // What the texture holds now is not known unless the update was taken.
+  auto it = masks_.find(texture);
+  if (it != masks_.end()) {
+    if (ok && argb) {
+      it->second = CoverMask(it->second.Width(), it->second.Height(), argb);
+    } else {
+      masks_.erase(it);
+    }
+  }
+  return ok;
 }
 
 void FrameSkipDevice::DestroyTexture(TextureHandle texture) {
   Changed("texture destroyed");
+  masks_.erase(texture);
   inner_.DestroyTexture(texture);
 }
 

@@ -7,13 +7,17 @@
 // What changed is gathered on a grid of 32-pixel tiles into rectangles; the frame is drawn
 // again only inside those (each rectangle gets only the quads that reach it) and only they
 // are presented. Any change to a texture, and Invalidate (after an expose or a mode switch),
-// make the next frame draw in full.
+// make the next frame draw in full. On a device that keeps a layer beside its frame, the draws
+// below those that keep changing are kept composed there (KeptLayer), and an area with no
+// change below them starts from a copy of it.
 #pragma once
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/CoverMask.h"
+#include "platform/KeptLayer.h"
 #include "platform/RenderDevice.h"
 
 namespace platform {
@@ -46,6 +50,8 @@ class FrameSkipDevice : public RenderDevice {
 
   int SkippedFrames() const { return skipped_; }
   int PartialFrames() const { return partial_; }
+  // Areas of partial frames that started from the kept layer.
+  int AreasFromLayer() const { return fromLayer_; }
   // Every partial frame is read back and compared with a full redraw of the same frame; a
   // difference is reported on standard error (a check for tests, slow).
   void SetVerify(bool on) { verify_ = on; }
@@ -83,13 +89,19 @@ class FrameSkipDevice : public RenderDevice {
   // Sends the frame held back so far and draws the rest of it directly.
   void GoLive();
   bool SameAsLast() const;
-  // The areas to draw again; nothing when they would cover most of the screen.
-  std::optional<std::vector<ClipRect>> ChangedAreas() const;
+  // The areas to draw again; nothing when they would cover most of the screen. Notes the
+  // lowest changed draw of each tile and how many draws the frame begins with unchanged.
+  std::optional<std::vector<ClipRect>> ChangedAreas();
+  // Chooses which draws the kept layer holds for this frame (devices that keep one).
+  void PrepareLayer();
+  // The lowest changed draw on the tiles of an area.
+  int LowestIn(const ClipRect& area) const;
   void Verify(const std::vector<ClipRect>& areas);
   void VerifyPresented();
   // Something a held-back frame depends on is about to change.
   void Changed(const char* why);
   void LogDamage(const Op& op, const ClipRect& where, const char* how) const;
+  void LogAreas(const std::vector<ClipRect>& areas) const;
 
   RenderDevice& inner_;
   bool live_ = true;  // draws go straight through (the first frame, and after changes)
@@ -98,8 +110,12 @@ class FrameSkipDevice : public RenderDevice {
   std::vector<DrawVertex> scratch_;  // the quads of a draw that reach an area
   std::map<MeshHandle, MeshCopy> meshes_;
   bool untrusted_ = false;  // something changed while this frame was being drawn
+  KeptLayer layer_;
+  KeptLayer::TileValues lowest_{};  // of the frame being ended
+  size_t head_ = 0;                 // draws matched with the last frame's from the start
   int skipped_ = 0;
   int partial_ = 0;
+  int fromLayer_ = 0;
   uint64_t frames_ = 0;
   bool verify_ = false;
   int verified_ = 0;
@@ -109,6 +125,8 @@ class FrameSkipDevice : public RenderDevice {
   int windowsDiffering_ = 0;
   bool damageLog_ = false;
   std::map<TextureHandle, std::string> labels_;  // kept while the damage log is on
+  std::map<TextureHandle, CoverMask> masks_;      // of the textures made through this device
+  std::vector<ClipRect> covered_;                 // scratch
 };
 
 }  // namespace platform

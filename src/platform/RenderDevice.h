@@ -107,6 +107,19 @@ class RenderDevice {
   // rest of the frame keeps what it held.
   virtual void SetClip(const ClipRect* rect) {}
   virtual PresentCounters Counters() const { return {}; }
+  // A copy of the frame kept beside it, for devices that compose in memory (the frame skipper
+  // keeps there what lies below the draws that change): KeepLayer copies the frame's pixels
+  // inside an area into it, RestoreLayer copies them back into the frame. False, copying
+  // nothing, where the device keeps no such layer.
+  virtual bool KeepsLayer() const { return false; }
+  virtual bool KeepLayer(const ClipRect& area) {
+    (void)area;
+    return false;
+  }
+  virtual bool RestoreLayer(const ClipRect& area) {
+    (void)area;
+    return false;
+  }
 };
 
 // The device of the selected backend (platform::Get().backend).

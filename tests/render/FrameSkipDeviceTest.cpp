@@ -159,14 +159,14 @@ TEST(FrameSkipDevice, OnlyTheTilesOfChangedQuadsAreDrawnAgainAndPresented) {
   Frame(skip, next);
   ASSERT_EQ(inner.clips.size(), 2u);
   EXPECT_EQ(skip.PartialFrames(), 1);
-  // The moved quad's old and new places lie in one 32-pixel tile; the recoloured one spans
-  // two tiles of a row.
+  // The moved quad's old and new places lie in two by two 16-pixel tiles; the recoloured one
+  // in one tile.
   EXPECT_FLOAT_EQ(inner.clips[0].left, 96);
   EXPECT_FLOAT_EQ(inner.clips[0].right, 128);
   EXPECT_FLOAT_EQ(inner.clips[0].top, 96);
   EXPECT_FLOAT_EQ(inner.clips[0].bottom, 128);
-  EXPECT_FLOAT_EQ(inner.clips[1].left, 576);
-  EXPECT_FLOAT_EQ(inner.clips[1].right, 640);
+  EXPECT_FLOAT_EQ(inner.clips[1].left, 592);
+  EXPECT_FLOAT_EQ(inner.clips[1].right, 624);
   EXPECT_FLOAT_EQ(inner.clips[1].bottom, 512);
   EXPECT_EQ(inner.unclipped, 1);  // the clip is gone before the frame is shown
   // Each area gets one draw of only the quads that reach it, in their order: the background
@@ -204,7 +204,7 @@ TEST(FrameSkipDevice, AddedDrawsAndGrownGroupsDamageTheirBoundsLargeChangesDrawI
   frame(true, grown);
   ASSERT_EQ(inner.clips.size(), 3u);
   EXPECT_FLOAT_EQ(inner.clips[1].left, 32);
-  EXPECT_FLOAT_EQ(inner.clips[2].left, 672);
+  EXPECT_FLOAT_EQ(inner.clips[2].left, 688);
   EXPECT_EQ(skip.PartialFrames(), 2);
   std::vector<DrawVertex> big;
   QuadAt(big, 0, 0, 550);  // a large picture that moves covers most of the screen
@@ -240,7 +240,7 @@ TEST(FrameSkipDevice, ParticleMeshesAreComparedByTheirTriangles) {
   for (int i = 4; i < 8; ++i) v[static_cast<size_t>(i)].y += 3;  // one particle moves
   frame(12);
   ASSERT_EQ(inner.clips.size(), 1u);
-  EXPECT_FLOAT_EQ(inner.clips[0].left, 480);
+  EXPECT_FLOAT_EQ(inner.clips[0].left, 496);
   EXPECT_FLOAT_EQ(inner.clips[0].top, 288);
   EXPECT_EQ(inner.meshDraws, 2);  // drawn again inside the moved particle's tile only
   frame(6);                       // the group shrinks to its first particle
@@ -248,7 +248,7 @@ TEST(FrameSkipDevice, ParticleMeshesAreComparedByTheirTriangles) {
   EXPECT_EQ(skip.PartialFrames(), 2);
 }
 
-// Forty small things spread over the screen (falling particles) that all move: their tiles
+// Many small things spread over the screen (falling particles) that all move: their tiles
 // are joined into a few boxes where they lie close, not widened into bands across the
 // screen, so the frame stays partial and small.
 TEST(FrameSkipDevice, ManyScatteredChangesAreJoinedIntoFewSmallAreas) {
@@ -256,23 +256,61 @@ TEST(FrameSkipDevice, ManyScatteredChangesAreJoinedIntoFewSmallAreas) {
   FrameSkipDevice skip(inner);
   std::vector<DrawVertex> quads;
   QuadAt(quads, 0, 0, 800);
-  for (int i = 0; i < 40; ++i) QuadAt(quads, static_cast<float>(40 + (i % 8) * 96), static_cast<float>(20 + (i / 8) * 118), 8);
+  constexpr int kMovers = 80;
+  for (int i = 0; i < kMovers; ++i)
+    QuadAt(quads, static_cast<float>(40 + (i % 10) * 72), static_cast<float>(20 + (i / 10) * 70), 8);
   Frame(skip, quads);
   std::vector<DrawVertex> next = quads;
   for (size_t v = 4; v < next.size(); ++v) next[v].y += 3;
   Frame(skip, next);
   EXPECT_EQ(skip.PartialFrames(), 1);
-  EXPECT_LE(inner.clips.size(), 24u);
-  EXPECT_GE(inner.clips.size(), 8u);
+  EXPECT_LE(inner.clips.size(), 48u);
+  EXPECT_GE(inner.clips.size(), 10u);
   float covered = 0;
   for (const ClipRect& r : inner.clips) covered += (r.right - r.left) * (r.bottom - r.top);
   EXPECT_LT(covered, 0.2f * 800 * 600);
   // Every moved quad lies inside one of the areas.
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < kMovers; ++i) {
     const DrawVertex& corner = next[static_cast<size_t>(4 + i * 4)];
     const bool inside = std::any_of(inner.clips.begin(), inner.clips.end(), [&](const ClipRect& r) {
       return corner.x >= r.left && corner.x + 8 <= r.right && corner.y - 3 >= r.top && corner.y + 8 <= r.bottom;
     });
     EXPECT_TRUE(inside) << "quad " << i;
+  }
+}
+
+// A quad that only changes colour (a strip of glints fading) changes the screen only where
+// its texture is not transparent; with the colour added to the texels it changes all of it.
+TEST(FrameSkipDevice, AFadingQuadDamagesOnlyWhereItsTextureShows) {
+  for (const int blend : {2, 0, 3}) {
+    ClipRecorder inner;
+    FrameSkipDevice skip(inner);
+    std::vector<uint32_t> texels(64 * 32, 0);
+    texels[10 * 64 + 20] = 0x80FFFFFFu;
+    const TextureHandle glints = skip.CreateTexture(64, 32, texels.data(), "glints");
+    std::vector<DrawVertex> background, strip;
+    QuadAt(background, 0, 0, 800);
+    QuadAt(strip, 100, 200, 64);
+    for (uint32_t alpha : {0x40u, 0x80u}) {
+      for (DrawVertex& v : strip) v.colour = (alpha << 24) | 0xFFFFFFu;
+      skip.Clear(0);
+      skip.BeginFrame();
+      skip.DrawQuads(background.data(), 1, 3, 2);
+      skip.DrawQuads(strip.data(), 1, glints, blend);
+      skip.EndFrame();
+    }
+    ASSERT_EQ(skip.PartialFrames(), 1) << blend;
+    float covered = 0;
+    bool texel = false;
+    for (const ClipRect& r : inner.clips) {
+      covered += (r.right - r.left) * (r.bottom - r.top);
+      texel = texel || (r.left <= 120 && r.right >= 121 && r.top <= 210 && r.bottom >= 211);
+    }
+    EXPECT_TRUE(texel) << blend;
+    if (blend & 1) {
+      EXPECT_GE(covered, 64.0f * 64.0f) << "added colour shows on transparent texels too";
+    } else {
+      EXPECT_LE(covered, 32.0f * 32.0f) << blend;
+    }
   }
 }

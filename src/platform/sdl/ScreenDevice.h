@@ -52,6 +52,9 @@ class ScreenDevice : public RenderDevice {
   void Invalidate() override { Current().Invalidate(); }
   void SetClip(const ClipRect* rect) override { Current().SetClip(rect); }
   PresentCounters Counters() const override { return Current().Counters(); }
+  bool KeepsLayer() const override { return Current().KeepsLayer(); }
+  bool KeepLayer(const ClipRect& area) override { return Current().KeepLayer(area); }
+  bool RestoreLayer(const ClipRect& area) override { return Current().RestoreLayer(area); }
 
  private:
   RenderDevice& Current() const;

@@ -46,6 +46,8 @@ void SoftDevice::Close() {
   meshes_.clear();
   frame_.clear();
   frame_.shrink_to_fit();
+  layer_.clear();
+  layer_.shrink_to_fit();
   clip_ = kWholeFrame;
   clearPending_ = false;
   open_ = false;
@@ -207,14 +209,47 @@ bool SoftDevice::ReadPixels(std::vector<uint32_t>& argb) {
   return true;
 }
 
+PixelBox SoftDevice::BoxOf(const ClipRect& area) {
+  PixelBox box;
+  PixelRange(area.left, area.right, kLogicalWidth, box.x0, box.x1);
+  PixelRange(area.top, area.bottom, kLogicalHeight, box.y0, box.y1);
+  return box;
+}
+
 void SoftDevice::SetClip(const ClipRect* rect) {
   FlushClear();
-  if (!rect) {
-    clip_ = kWholeFrame;
-    return;
+  clip_ = rect ? BoxOf(*rect) : kWholeFrame;
+}
+
+void SoftDevice::CopyBox(const uint32_t* from, uint32_t* to, const PixelBox& box) {
+  if (box.Empty()) return;
+  const size_t width = static_cast<size_t>(box.x1 - box.x0);
+  for (int y = box.y0; y < box.y1; ++y) {
+    const size_t at = static_cast<size_t>(y) * kLogicalWidth + static_cast<size_t>(box.x0);
+    std::copy(from + at, from + at + width, to + at);
   }
-  PixelRange(rect->left, rect->right, kLogicalWidth, clip_.x0, clip_.x1);
-  PixelRange(rect->top, rect->bottom, kLogicalHeight, clip_.y0, clip_.y1);
+}
+
+bool SoftDevice::KeepLayer(const ClipRect& area) {
+  if (!open_) return false;
+  FlushClear();
+  if (layer_.empty()) {
+    try {
+      layer_.assign(frame_.size(), 0xFF000000u);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+  CopyBox(frame_.data(), layer_.data(), BoxOf(area));
+  return true;
+}
+
+bool SoftDevice::RestoreLayer(const ClipRect& area) {
+  if (!open_ || layer_.empty()) return false;
+  // A clear held back comes before the restore in the frame's order, and under it.
+  FlushClear();
+  CopyBox(layer_.data(), frame_.data(), BoxOf(area));
+  return true;
 }
 
 }  // namespace platform::soft

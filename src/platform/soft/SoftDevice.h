@@ -44,6 +44,9 @@ class SoftDevice : public RenderDevice {
   void Invalidate() override { presenter_.Invalidate(); }
   void SetClip(const ClipRect* rect) override;
   PresentCounters Counters() const override { return counters_; }
+  bool KeepsLayer() const override { return open_; }
+  bool KeepLayer(const ClipRect& area) override;
+  bool RestoreLayer(const ClipRect& area) override;
 
  private:
   struct Mesh {
@@ -55,10 +58,14 @@ class SoftDevice : public RenderDevice {
   void Present(const std::vector<ClipRect>& areas);
   // Fills the clear held back, if any.
   void FlushClear();
+  // The pixels whose centres lie inside the area.
+  static PixelBox BoxOf(const ClipRect& area);
+  static void CopyBox(const uint32_t* from, uint32_t* to, const PixelBox& box);
 
   FramePresenter& presenter_;
   bool open_ = false;
   std::vector<uint32_t> frame_;
+  std::vector<uint32_t> layer_;  // the kept layer, made when first asked for
   PixelBox clip_;
   std::map<TextureHandle, SoftTexture> textures_;
   std::map<MeshHandle, Mesh> meshes_;
