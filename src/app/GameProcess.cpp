@@ -1,6 +1,7 @@
 // The game's start-up, frame and shutdown steps.
 #include "app/GameProcess.h"
 #include "app/FrameStats.h"
+#include "app/StillScreenPace.h"
 
 #include <clocale>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 #include "overlays/NoticeBoard.h"
+#include "overlays/ToolTip.h"
 #include "progress/ProgressScreens.h"
 #include "platform/RenderDevice.h"
 #include "platform/RendererChoice.h"
@@ -62,15 +64,19 @@ std::function<void(int32_t, bool)> g_afterTick;
 FramePacer g_pacer;
 bool g_frameStale = false;  // a tick changed the scene since the last frame drawn
 bool g_paced = true;        // off: every tick is drawn on screen too (benchmarks)
+StillScreenPace g_stillPace;
+PlayerActivity g_activity;
 
-// On screen a frame is drawn when the pacer allows, the scene as the last tick left it;
-// headless, after every tick, so that runs are the same whatever the machine's speed.
+// On screen a frame is drawn when the pacer allows, the scene as the last tick left it (on a
+// still screen only on its beats); headless, after every tick, so that runs are the same
+// whatever the machine's speed.
 void DrawWhenDue() {
   if (!g_frameStale) return;
   if (platform::Get().backend != platform::Backend::Sdl || !g_paced) {
     DrawGameFrame();
     return;
   }
+  if (!g_stillPace.Due()) return;
   platform::Clock& clock = platform::SystemClock();
   const uint32_t now = clock.Milliseconds();
   if (!g_pacer.Due(now)) {
@@ -79,6 +85,7 @@ void DrawWhenDue() {
   }
   DrawGameFrame();
   g_pacer.Drawn(now, clock.Milliseconds());
+  g_stillPace.Drawn();
 }
 bool g_drawFrames = true;
 
@@ -290,7 +297,10 @@ int FrameStep() {
     Sweep();
     RefreshMouseInside();
     DeliverInputEvents();
-    if (ticked) g_frameStale = true;
+    if (ticked) {
+      g_frameStale = true;
+      g_stillPace.Ticked(ToolTip::WaitingTip() != nullptr, AmbientBeat(), g_activity.Changed());
+    }
     DrawWhenDue();
     if (ticked && g_afterTick) g_afterTick(GetTicks(), g_drawFrames);
   }

@@ -5,11 +5,13 @@ namespace {
 InputEvent g_ring[256];
 uint8_t g_write = 0;
 uint8_t g_read = 0;
+uint32_t g_posted = 0;
 }  // namespace
 
 void PostInputEvent(const InputEvent& event) {
   g_ring[g_write] = event;
   ++g_write;  // wraps at 256
+  ++g_posted;
 }
 
 bool TakeInputEvent(InputEvent& out) {
@@ -20,3 +22,5 @@ bool TakeInputEvent(InputEvent& out) {
 }
 
 void ClearInputEvents() { g_read = g_write = 0; }
+
+uint32_t InputEventsPosted() { return g_posted; }

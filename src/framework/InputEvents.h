@@ -18,3 +18,5 @@ struct InputEvent {
 void PostInputEvent(const InputEvent& event);
 bool TakeInputEvent(InputEvent& out);
 void ClearInputEvents();
+// How many events were ever posted (wrapping): a change tells that input came.
+uint32_t InputEventsPosted();

@@ -282,18 +282,20 @@ void FrameSkipDevice::ReplayInside(const ClipRect& area) {
       Replay(op);
       continue;
     }
+    if (!Reaches(opBounds_[at], area)) continue;
     const size_t unit = UnitOf(op);
     const DrawVertex* v = vertices_.data() + op.vertexStart;
+    const ClipRect* bounds = unitBounds_.data() + firstBounds_[at];
+    const size_t units = op.vertexCount / unit;
     if (op.kind == Kind::Mesh) {
       bool reaches = false;
-      for (size_t i = 0; i + unit <= op.vertexCount && !reaches; i += unit)
-        reaches = Reaches(BoundsOf(v + i, unit), area);
+      for (size_t i = 0; i < units && !reaches; ++i) reaches = Reaches(bounds[i], area);
       if (reaches) Replay(op);
       continue;
     }
     scratch_.clear();
-    for (size_t i = 0; i + unit <= op.vertexCount; i += unit)
-      if (Reaches(BoundsOf(v + i, unit), area)) scratch_.insert(scratch_.end(), v + i, v + i + unit);
+    for (size_t i = 0; i < units; ++i)
+      if (Reaches(bounds[i], area)) scratch_.insert(scratch_.end(), v + i * unit, v + (i + 1) * unit);
     if (!scratch_.empty())
       inner_.DrawQuads(scratch_.data(), static_cast<int>(scratch_.size() / 4), op.a, static_cast<int>(op.b));
   }
@@ -315,12 +317,34 @@ void FrameSkipDevice::PrepareLayer() {
   layer_.BeginChoice(lowest_);
   for (size_t at = 0; at < ops_.size(); ++at) {
     const Op& op = ops_[at];
-    const size_t unit = UnitOf(op);
-    const DrawVertex* v = vertices_.data() + op.vertexStart;
-    for (size_t i = 0; i + unit <= op.vertexCount; i += unit)
-      layer_.Reach(static_cast<int>(at), op.kind == Kind::Mesh, BoundsOf(v + i, unit));
+    const size_t units = op.vertexCount / UnitOf(op);
+    for (size_t i = 0; i < units; ++i)
+      layer_.Reach(static_cast<int>(at), op.kind == Kind::Mesh, unitBounds_[firstBounds_[at] + i]);
   }
   layer_.EndChoice();
+}
+
+void FrameSkipDevice::MeasureDraws() {
+  unitBounds_.clear();
+  opBounds_.clear();
+  firstBounds_.clear();
+  for (const Op& op : ops_) {
+    firstBounds_.push_back(unitBounds_.size());
+    const size_t unit = UnitOf(op);
+    const DrawVertex* v = vertices_.data() + op.vertexStart;
+    // Draws without corners (clears) reach everywhere; they are replayed in every area.
+    ClipRect all{0, 0, -1, -1};
+    bool any = false;
+    for (size_t i = 0; i + unit <= op.vertexCount; i += unit) {
+      const ClipRect r = BoundsOf(v + i, unit);
+      unitBounds_.push_back(r);
+      all = any ? Joined(all, r) : r;
+      any = true;
+    }
+    // Bounds that are not numbers reach every area, as each quad's own do.
+    if (any && !(all.left <= all.right && all.top <= all.bottom)) all = {-1e30f, -1e30f, 1e30f, 1e30f};
+    opBounds_.push_back(any ? all : ClipRect{-1e30f, -1e30f, 1e30f, 1e30f});
+  }
 }
 
 bool FrameSkipDevice::Clear(uint32_t argb) {
@@ -516,6 +540,7 @@ void FrameSkipDevice::EndFrame() {
     ++skipped_;
   } else if (!live_) {
     const auto areas = ChangedAreas();
+    MeasureDraws();
     PrepareLayer();
     if (areas) {
       // The frame target holds the last frame: the frame is drawn again inside each area.

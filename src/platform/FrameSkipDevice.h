@@ -92,6 +92,8 @@ class FrameSkipDevice : public RenderDevice {
   // The areas to draw again; nothing when they would cover most of the screen. Notes the
   // lowest changed draw of each tile and how many draws the frame begins with unchanged.
   std::optional<std::vector<ClipRect>> ChangedAreas();
+  // The bounds of every quad or triangle of the frame, and of each draw as a whole.
+  void MeasureDraws();
   // Chooses which draws the kept layer holds for this frame (devices that keep one).
   void PrepareLayer();
   // The lowest changed draw on the tiles of an area.
@@ -108,6 +110,8 @@ class FrameSkipDevice : public RenderDevice {
   std::vector<Op> ops_, lastOps_;
   std::vector<DrawVertex> vertices_, lastVertices_;
   std::vector<DrawVertex> scratch_;  // the quads of a draw that reach an area
+  std::vector<ClipRect> unitBounds_, opBounds_;  // of the frame being ended (MeasureDraws)
+  std::vector<size_t> firstBounds_;
   std::map<MeshHandle, MeshCopy> meshes_;
   bool untrusted_ = false;  // something changed while this frame was being drawn
   KeptLayer layer_;
