@@ -48,8 +48,10 @@ void SSC_SpeedyMorph::Apply(int32_t step, int32_t duration) {
   if (target_) target_->SetPosition(x, y);
 }
 
+// The whole curve is remembered, not only its sine: the division is as slow as the look-up.
 double SSC_SinusMorphTo::Ease(double t) {
-  return t - RememberedSin(t * 6.283185307) / 6.283185307;
+  struct SinusEaseTag {};
+  return Remembered<SinusEaseTag>(t, [](double v) { return v - std::sin(v * 6.283185307) / 6.283185307; });
 }
 
 double SSC_SpeedUpTo::Ease(double t) {
