@@ -1,4 +1,4 @@
-// Free lists by size class for actors. Sizes are rounded up to 16 bytes; up to kLargest bytes
+// Free lists by size class for actors. Up to kLargest bytes
 // each class keeps the blocks given back to it (last in, first out: the next actor of that size
 // lands where one was just swept, still in the cache) and carves new ones in order from a slab,
 // so that actors made together lie together. Larger actors go to the plain heap. Nothing is
@@ -30,9 +30,13 @@ bool Pooled() { return false; }
 
 namespace {
 
+// Up to a cache line, sizes go in steps of 16 bytes; above, in whole lines, and slabs start
+// on a line, so that an actor spans no more lines than its size needs (the update pass reads
+// the first line of every live actor and usually one more).
 constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 1024;
-constexpr std::size_t kClasses = kLargest / kGrain;
+constexpr std::size_t kClasses = kLine / kGrain + (kLargest - kLine) / kLine;
 constexpr std::size_t kSlabBytes = 32 * 1024;
 static_assert(kGrain >= alignof(std::max_align_t) && kGrain % alignof(std::max_align_t) == 0);
 
@@ -51,12 +55,20 @@ struct SizeClass {
 // deleted by other exit-time destructors.
 std::array<SizeClass, kClasses> classes{};
 
-std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+std::size_t ClassOf(std::size_t size) {
+  if (size <= kLine) return (size + kGrain - 1) / kGrain - 1;
+  return kLine / kGrain + (size - kLine - 1) / kLine;
+}
+
+std::size_t BlockBytes(std::size_t size) {
+  if (size <= kLine) return (size + kGrain - 1) / kGrain * kGrain;
+  return (size + kLine - 1) / kLine * kLine;
+}
 
 void* Carve(SizeClass& c, std::size_t blockBytes) {
   if (static_cast<std::size_t>(c.carveEnd - c.carve) < blockBytes) {
     // The rest of the old slab (less than one block) is left unused.
-    c.carve = static_cast<char*>(::operator new(kSlabBytes));
+    c.carve = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{kLine}));
     c.carveEnd = c.carve + kSlabBytes;
   }
   void* block = c.carve;
@@ -74,7 +86,7 @@ void* Allocate(std::size_t size) {
     c.free = block->next;
     return block;
   }
-  return Carve(c, (ClassOf(size) + 1) * kGrain);
+  return Carve(c, BlockBytes(size));
 }
 
 void Release(void* block, std::size_t size) noexcept {
