@@ -313,8 +313,8 @@ TEST_F(ActorOrderTest, TheSweepDeletesInConstructionOrderWhateverTheOrderOfTheKi
   i->Kill();
   h->Kill();
   f->Kill();
+  v[1]->onUpdate = nullptr;  // it would reach for a and e again
   // A killed one deleted outright before the sweep is not deleted again.
-  v[0]->onUpdate = nullptr;
   delete v[4];
   g_log.clear();
   MergeNewborn();
