@@ -46,7 +46,7 @@ def main():
             t.until("DS_Logo_First")
             t.shot("logo", 20)
             t.until("DS_Title", "click 400 300", "ticks 5")
-            t.shot("title", 30)
+            t.shot("title", 50)
             t.until("DS_Profile", "click 400 574", "ticks 10")
             t.shot("name")
             t.send("text Ann", "key enter")
@@ -59,8 +59,8 @@ def main():
             t.send("ticks 20")
             t.click((296, 386))
             t.shot("topten", 40)
-            t.click((560, 500))  # done
-            t.send("ticks 20")
+            t.click((560, 500))  # done; the main menu comes back in
+            t.send("ticks 50")
             t.click((165, 466))
             t.shot("options", 50)
             t.click((620, 450))  # cancel
