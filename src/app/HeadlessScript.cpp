@@ -264,7 +264,9 @@ bool HeadlessScript::Run(const ScriptCommand& c, int32_t tick, std::string& out)
     return true;
   }
   if (c.verb == "screenshot") {
-    if (!SaveCurrentScreenshot(a[0])) out += "screenshot " + a[0] + ": could not be written\n";
+    const bool relative = !a[0].empty() && a[0][0] != '/' && !startFolder_.empty();
+    const std::string path = relative ? startFolder_ + "/" + a[0] : a[0];
+    if (!SaveCurrentScreenshot(path)) out += "screenshot " + a[0] + ": could not be written\n";
     return true;
   }
   if (c.verb == "quit") {

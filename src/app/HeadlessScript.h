@@ -42,6 +42,9 @@ class HeadlessScript {
   // Where output goes before the script blocks on its line source (so that a reader sees
   // each dump before it answers).
   void SetOutputSink(std::function<void(const std::string&)> sink);
+  // The folder the program was started from: relative screenshot names mean it (the program
+  // itself works inside its data folder).
+  void SetStartFolder(const std::string& folder) { startFolder_ = folder; }
 
   // Runs everything due after tick; output goes to out.
   void RunDue(int32_t tick, std::string& out);
@@ -66,6 +69,7 @@ class HeadlessScript {
   std::function<bool(std::string&)> source_;
   std::function<void(const std::string&)> sink_;
   std::string error_;
+  std::string startFolder_;
   // The running untimed command's wait: the tick it started at, -1 when none.
   int32_t waitStart_ = -1;
 };

@@ -153,6 +153,7 @@ int RunProgram(int argc, char** argv) {
   const std::string start = platform::fs::CurrentDirectory();
   for (std::string* path : {&options->userDir, &options->dataDir, &options->script, &options->screenshotFile})
     *path = FromStartFolder(*path, start);
+  g_script.SetStartFolder(start);
   const Options& o = *options;
   if (o.version) {
     std::printf("Vellomir - Book One %s\n", VM_VERSION);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The run options: --list-players and --player read the installation's players without
 # writing, --no-sound runs silently, --fullscreen and --windowed leave the saved setting,
-# and relative paths on the command line mean the folder the program was started from.
+# and relative paths on the command line (and in a script's screenshot lines) mean the folder
+# the program was started from.
 # Arguments: the vellomir binary, the build directory.
 set -euo pipefail
 
@@ -42,13 +43,14 @@ grep -q 'no player "Carl"' "$work/err" || fail "unknown player message: $(cat "$
 grep -q 'Ann' "$work/err" || fail "the unknown player message lists the players"
 
 # --player Ann plays as Ann (her record is the one dumped) and she becomes the last active.
-printf '3 dump player\n3 dump sound\n' > "$work/script.txt"
+printf '3 dump player\n3 dump sound\n4 screenshot shot.png\n' > "$work/script.txt"
 out=$(cd "$work" && "$game" --headless --ticks 5 --user-dir user --player Ann --no-sound \
   --script script.txt) || fail "--player Ann with relative paths"
 grep -q '^name Ann' <<<"$out" && grep -q '^episode 3' <<<"$out" || fail "Ann's record is not the one played: $out"
 grep -q '^enabled 0' <<<"$out" || fail "--no-sound left the sound on: $out"
+[ -s "$work/shot.png" ] || fail "a script's relative screenshot name is not meant from the start folder: $out"
 grep -q '^LastActiveUser=0' "$work/user/vm_users.ini" || fail "Ann did not become the last active player"
-out=$("$game" --headless --ticks 5 --user-dir "$work/user" --script "$work/script.txt")
+out=$(cd "$work" && "$game" --headless --ticks 5 --user-dir "$work/user" --script "$work/script.txt")
 grep -q '^enabled 1' <<<"$out" || fail "sound is off without --no-sound: $out"
 
 # The start mode options do not write the setting.
