@@ -5,8 +5,13 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh test
 jobs=$(nproc 2>/dev/null || echo 2)
 werror=OFF
-[ "${CI:-}" = true ] && werror=ON
 . scripts/fast-build.sh
+# CI: warnings are errors, and no debug info, which no test reads (a fifth of the compile
+# time; the sanitizer pass keeps line tables for its reports).
+if [ "${CI:-}" = true ]; then
+  werror=ON
+  build_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=$werror -DVM_TESTS=ON -DVM_BENCH=ON \
   "${build_args[@]}" >/dev/null
 cmake --build build -j "$jobs"

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Plays a level of the real program headless, the way a player would: reads the field
-dump, picks a move, and replays the whole timed script from the start with one more move
-(the program is deterministic for a given seed). `win` bursts what it can until the field
-is empty; `lose` only places stones where nothing bursts until a stone reaches the end.
+"""Plays a level of the real program headless, the way a player would, in one process
+through its standard input: reads the field dump at a tick, picks a move, sends it for the
+next ticks. `win` bursts what it can until the field is empty; `lose` only places stones
+where nothing bursts until a stone reaches the end. Every line sent is timed, so the lines
+make a script: it is then replayed from a file in a fresh process, which must print the very
+same dumps (the program is deterministic for a given seed).
 
 `continue` plays a few moves, ends the program in the middle of the level and starts it again
 with --continue: the level must stand where it stood.
@@ -11,12 +13,11 @@ usage: game_player.py VELLOMIR DATA_DIR win|lose|continue [LEVEL]"""
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
-GAME, DATA, MODE = sys.argv[1], sys.argv[2], sys.argv[3]
-LEVEL = sys.argv[4] if len(sys.argv) > 4 else "1-1"
+import game_driver
+
 FIRST_MOVE, MOVE_TICKS = 800, 120
 TIP_CLICKS = (560, 620, 680, 740)  # the start tips' "continue" button, whenever they show
 
@@ -29,26 +30,60 @@ def cell_y(r):
     return 97 + 43 * r
 
 
-def play(moves, end, work, keep_user=False, extra=()):
-    """moves: (tick, row, column); the dumps come at tick `end`."""
-    lines = [f"{t} click 400 365" for t in TIP_CLICKS]
-    for t, r, c in moves:
-        lines += [f"{t} move {cell_x(c)} {cell_y(r)}", f"{t + 10} click {cell_x(c)} {cell_y(r)}"]
-    t = end
-    lines += [f"{t} dump field text", f"{t} dump score"] + [f"{t} {e}" for e in extra]
-    script = os.path.join(work, "script.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    user = os.path.join(work, "user")
-    if not keep_user:
+def opening_lines():
+    return [f"{t} click 400 365" for t in TIP_CLICKS]
+
+
+def move_lines(t, r, c):
+    return [f"{t} move {cell_x(c)} {cell_y(r)}", f"{t + 10} click {cell_x(c)} {cell_y(r)}"]
+
+
+class Session:
+    """One headless program fed timed lines one decision at a time; `lines` keeps them all."""
+
+    def __init__(self, game, data, user, start, opening=True, name="game_player"):
+        self.args = [game, "--headless", "--data", data, *start]
+        self.name = name
+        self.lines = []
+        self.driver = game_driver.Driver(name, self.args + ["--user-dir", user])
+        if opening:
+            self.send(*opening_lines())
+
+    def send(self, *lines):
+        self.lines += lines
+        self.driver.send(*lines)
+
+    def look(self, tick, extra=()):
+        """The text dumps of the field, the score and `extra` at `tick`."""
+        self.send(f"{tick} dump field text", f"{tick} dump score", *[f"{tick} {e}" for e in extra],
+                  f"{tick} dump state json")
+        text, _ = self.driver.read_json()
+        return "\n".join(text) + "\n"
+
+    def move(self, t, r, c):
+        self.send(*move_lines(t, r, c))
+
+    def end(self, tick):
+        """Quits after `tick` (the game saves as on any exit); fails if the program fails."""
+        self.send(f"{tick} quit")
+        _, err, code = self.driver.close()
+        if code != 0:
+            sys.exit(f"{self.name}: the program failed ({code}): {err}")
+
+    def check_replay(self, work):
+        """The lines sent, as a script file in a fresh process: the same output."""
+        script = os.path.join(work, "replay.txt")
+        with open(script, "w") as f:
+            f.write("\n".join(self.lines) + "\n")
+        user = os.path.join(work, "user-replay")
         shutil.rmtree(user, ignore_errors=True)
-    start = ["--continue"] if keep_user else ["--level", LEVEL, "--seed", "5"]
-    run = subprocess.run([GAME, "--headless", "--data", DATA, "--user-dir", user, *start,
-                          "--script", script, "--quit-at", str(t + 5)],
-                         capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        sys.exit(f"game_player: the program failed ({run.returncode}): {run.stderr}")
-    return run.stdout
+        run = game_driver.run(self.args + ["--user-dir", user, "--script", script], timeout=300)
+        if run.returncode != 0:
+            sys.exit(f"{self.name}: the replay failed ({run.returncode}): {run.stderr}")
+        played = "".join(self.driver.transcript)
+        if run.stdout != played:
+            sys.exit(f"{self.name}: the replayed script printed other dumps than the game played "
+                     f"through its input\n--- played\n{played}\n--- replayed\n{run.stdout}")
 
 
 def parse(out):
@@ -60,7 +95,8 @@ def parse(out):
             gun = re.match(r"gun (.)", line).group(1)
             break
         rows.append([line[i] for i in range(0, 30, 2)])
-    score = dict(l.split(" ", 1) for l in out.split("== dump score")[-1].splitlines()[1:] if " " in l)
+    text = out.split("== dump score")[-1].split("== dump", 1)[0]
+    score = dict(l.split(" ", 1) for l in text.splitlines()[1:] if " " in l)
     return state, rows, gun, score
 
 
@@ -77,15 +113,15 @@ def group(rows, r, c, kind):
     return len(seen)
 
 
-def choose(rows, gun):
+def choose(rows, gun, mode):
     options = []
     for r, row in enumerate(rows):
         for c, kind in enumerate(row):
             if kind == "_":
                 options.append((group(rows, r, c, gun) * 10 - c, (r, c)))
-            elif MODE != "lose" and kind in "BRGYOWLV" and kind != gun:
+            elif mode != "lose" and kind in "BRGYOWLV" and kind != gun:
                 options.append((group(rows, r, c, gun) * 10 - 5 - c, (r, c)))
-    pick = min(options) if MODE == "lose" else max(options)
+    pick = min(options) if mode == "lose" else max(options)
     return pick[1]
 
 
@@ -98,9 +134,11 @@ def field_lines(out):
     return out.split("== dump field")[-1].split("== dump score")[0].splitlines()[2:]
 
 
-def check_continue(moves, end, work):
-    before = play(moves, end, work, extra=["dump savedgame"])
-    after = play([], 60, work, keep_user=True, extra=["dump savedgame"])
+def check_continue(game, data, level, before, moves, work):
+    """`before`: the dumps at the tick the game was ended (and saved) at."""
+    again = Session(game, data, os.path.join(work, "user"), ["--continue"], opening=False)
+    after = again.look(60, ["dump savedgame"])
+    again.end(65)
     state, _, _, score_after = parse(after)
     _, _, _, score_before = parse(before)
     if state != "GS_Selecting":
@@ -123,39 +161,55 @@ def check_continue(moves, end, work):
     for key in ("Game_lvTimer", "Game_shTimer"):
         if not int(kb[key]) - 60 <= int(ka[key]) <= int(kb[key]):
             sys.exit(f"game_player: {key} was {kb[key]}, is {ka[key]}")
-    print(f"game_player: {LEVEL} continued after {len(moves)} moves where it stood")
+    print(f"game_player: {level} continued after {len(moves)} moves where it stood")
+
+
+def play(game, data, mode, level, work):
+    """Plays until the mode's end; the message to print."""
+    s = Session(game, data, os.path.join(work, "user"), ["--level", level, "--seed", "5"])
+    moves, end = [], FIRST_MOVE
+    for _ in range(200):
+        out = s.look(end)
+        state, rows, gun, score = parse(out)
+        stones = sum(1 for row in rows for k in row if k in "BRGYOWLVK")
+        if mode == "win" and state == "GS_SplashLevel" and stones == 0:
+            if int(score["score"]) <= 0:
+                sys.exit("game_player: won with no points")
+            s.end(end + 5)
+            s.check_replay(work)
+            return f"won {level} in {len(moves)} moves, score {score['score']}"
+        if mode == "lose" and state == "GS_Gamelostlife":
+            s.end(end + 5)
+            s.check_replay(work)
+            return f"lost a life on {level} after {len(moves)} moves"
+        if state in ("GS_Gameover", "GS_Gamewin") or (mode == "win" and state == "GS_Gamelostlife"):
+            sys.exit(f"game_player: the level ended in {state}\n{out}")
+        if state != "GS_Selecting":
+            end += 40  # the last move is still being resolved: look again a little later
+            continue
+        if mode == "continue" and len(moves) == 4:
+            before = s.look(end, ["dump savedgame"])
+            s.end(end + 5)
+            check_continue(game, data, level, before, moves, work)
+            return None
+        r, c = choose(rows, gun, mode)
+        moves.append((end, r, c))
+        s.move(end, r, c)
+        end += MOVE_TICKS
+    sys.exit(f"game_player: no end after {len(moves)} moves\n{out}")
 
 
 def main():
+    game, data, mode = sys.argv[1], sys.argv[2], sys.argv[3]
+    level = sys.argv[4] if len(sys.argv) > 4 else "1-1"
     work = tempfile.mkdtemp()
     try:
-        moves, end = [], FIRST_MOVE
-        for _ in range(200):
-            out = play(moves, end, work)
-            state, rows, gun, score = parse(out)
-            stones = sum(1 for row in rows for k in row if k in "BRGYOWLVK")
-            if MODE == "win" and state == "GS_SplashLevel" and stones == 0:
-                if int(score["score"]) <= 0:
-                    sys.exit("game_player: won with no points")
-                print(f"game_player: won {LEVEL} in {len(moves)} moves, score {score['score']}")
-                return
-            if MODE == "lose" and state == "GS_Gamelostlife":
-                print(f"game_player: lost a life on {LEVEL} after {len(moves)} moves")
-                return
-            if state in ("GS_Gameover", "GS_Gamewin") or (MODE == "win" and state == "GS_Gamelostlife"):
-                sys.exit(f"game_player: the level ended in {state}\n{out}")
-            if state != "GS_Selecting":
-                end += 40  # the last move is still being resolved: look again a little later
-                continue
-            if MODE == "continue" and len(moves) == 4:
-                check_continue(moves, end, work)
-                return
-            r, c = choose(rows, gun)
-            moves.append((end, r, c))
-            end += MOVE_TICKS
-        sys.exit(f"game_player: no end after {len(moves)} moves\n{out}")
+        message = play(game, data, mode, level, work)
+        if message:
+            print(f"game_player: {message}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
-main()
+if __name__ == "__main__":
+    main()

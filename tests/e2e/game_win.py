@@ -11,7 +11,6 @@ import configparser
 import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -72,10 +71,10 @@ def main():
         won = None
         for seed in SEEDS:
             shutil.rmtree(user, ignore_errors=True)
-            out = subprocess.run(
+            out = game_driver.run(
                 [GAME, "--headless", "--data", DATA, "--user-dir", user, "--bot",
                  "--level", f"{episode}-{level}", "--seed", str(seed), "--games", "1"],
-                capture_output=True, text=True, timeout=300)
+                timeout=300)
             games = [json.loads(l) for l in out.stdout.splitlines() if l.startswith("{")]
             if out.returncode == 0 and games and games[-1]["won"]:
                 won = games[-1]
