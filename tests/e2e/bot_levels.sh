@@ -13,9 +13,10 @@ fail() { echo "bot_levels: $*" >&2; exit 1; }
 
 python3 "$(dirname "$0")/../../scripts/list_levels.py" "$data/vm_levels.ini" > "$work/levels"
 [ -s "$work/levels" ] || fail "no level listed in $data/vm_levels.ini"
-xargs -P 2 -I{} sh -c \
+# The last episodes' levels are the longest games: they start first, the short ones fill in.
+tac "$work/levels" | xargs -P 2 -I{} sh -c \
   "'$game' --bot --data '$data' --level {} --seed 7 --games 3 > '$work/level{}.jsonl' 2> '$work/level{}.err'" \
-  < "$work/levels" || fail "the bot failed: $(cat "$work"/*.err)"
+  || fail "the bot failed: $(cat "$work"/*.err)"
 cat "$work"/level*.jsonl > "$work/all.jsonl"
 python3 - "$work/all.jsonl" "$work/levels" <<'PY'
 import collections, json, sys

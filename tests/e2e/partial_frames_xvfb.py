@@ -7,8 +7,9 @@ back from the X server after each partial present, with that full redraw. A seco
 in the window through the interactive script until a stone reaches the end, so that the
 life-lost slide is drawn and checked too.
 
-usage: partial_frames_xvfb.py VELLOMIR DATA_DIR [RENDERER [--bursts-only]]
-RENDERER is opengl (the default) or software; --bursts-only leaves out the life-lost run."""
+usage: partial_frames_xvfb.py VELLOMIR DATA_DIR [RENDERER [--bursts-only|--life-only]]
+RENDERER is opengl (the default) or software; --bursts-only leaves out the life-lost run,
+--life-only the bursts."""
 import os
 import sys
 import tempfile
@@ -171,10 +172,11 @@ def run_life_lost(work):
 
 def main():
     work = tempfile.mkdtemp()
-    # A few moves that burst what they can, looked at while the bursts play.
-    moves, end = find_moves(work, 3)
-    verified, _ = run_window(moves, end + 60, work, "bursts")
-    print(f"partial_frames: {RENDERER}: bursts: {verified} partial frames equal to full ones, in the window too")
+    if "--life-only" not in sys.argv:
+        # A few moves that burst what they can, looked at while the bursts play.
+        moves, end = find_moves(work, 3)
+        verified, _ = run_window(moves, end + 60, work, "bursts")
+        print(f"partial_frames: {RENDERER}: bursts: {verified} partial frames equal to full ones, in the window too")
     if "--bursts-only" in sys.argv:
         return
     verified, windows = run_life_lost(work)

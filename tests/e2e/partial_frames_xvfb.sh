@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Partial frames of the level screen with its particles and bursts are the same as full frames, in a real window with OpenGL (Mesa's software GL here; see partial_frames_xvfb.py).
+# Partial frames of the level screen with its particles and bursts are the same as full frames, in a real window with OpenGL (Mesa's software GL here; see partial_frames_xvfb.py). The life-lost run is partial_frames_life_xvfb.sh.
 set -euo pipefail
 game=${1:?usage: partial_frames_xvfb.sh VELLOMIR BUILD_DIR}
 build=${2:?}
@@ -9,4 +9,4 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
   trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-python3 "$(dirname "$0")/partial_frames_xvfb.py" "$game" "$build/gamedata" opengl
+python3 "$(dirname "$0")/partial_frames_xvfb.py" "$game" "$build/gamedata" opengl --bursts-only
