@@ -6,6 +6,7 @@ behind). Each case marks what it starts with an environment variable, and afterw
 process may carry the mark: not the game, not xvfb-run, not its Xvfb.
 
 usage: driver_cleanup.py VELLOMIR DATA_DIR"""
+import concurrent.futures
 import os
 import shutil
 import subprocess
@@ -41,13 +42,17 @@ def marked(mark):
     return found
 
 
-def wait_for(mark, names, case):
-    """Until processes of every name in `names` run with the mark (the case really started)."""
+def wait_for(mark, names, case, proc):
+    """Until processes of every name in `names` run with the mark (the case really started);
+    fails if `proc` ends first."""
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         running = set(marked(mark).values())
         if all(any(n in r for r in running) for n in names):
             return
+        if proc.poll() is not None:
+            sys.exit(f"driver_cleanup: {case}: ended before {names} ran ({proc.returncode}): "
+                     f"{proc.stderr.read() if proc.stderr else ''}")
         time.sleep(0.1)
     sys.exit(f"driver_cleanup: {case}: {names} never ran (running: {marked(mark)})")
 
@@ -74,50 +79,74 @@ def expect_exit(call, words, case):
     sys.exit(f"driver_cleanup: {case}: did not fail")
 
 
+def case_driver(work):
+    """The step-by-step driver: a game told to play a hundred million ticks never answers."""
+    mark = uuid.uuid4().hex
+    env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
+    game = game_driver.Driver("driver", SCREEN + [GAME, "--data", DATA, "--user-dir",
+                              os.path.join(work, "a"), "--level", "1-1"], env=env, reply_timeout=4)
+    wait_for(mark, ["Xvfb", "vellomir"], "driver", game.proc)
+    expect_exit(lambda: game.ask("ticks 100000000", "dump state"), "no answer within 4 s", "driver")
+    check_none_left(mark, "driver")
+
+
+def case_run(work):
+    """A captured run: the game in a window, no script, runs until it is closed."""
+    mark = uuid.uuid4().hex
+    env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
+    expect_exit(lambda: game_driver.run(SCREEN + [GAME, "--data", DATA, "--user-dir", os.path.join(work, "b")],
+                                        timeout=8, env=env), "no end within 8 s", "run")
+    check_none_left(mark, "run")
+
+
+def case_guard_timeout(work):
+    """The guard: a test that never ends, with a game under xvfb-run in the background and a
+    process that left the test's session."""
+    mark = uuid.uuid4().hex
+    env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
+    hang = (f"{' '.join(SCREEN[:2])} -s '{SCREEN[3]}' '{GAME}' --data '{DATA}' "
+            f"--user-dir '{work}/c' & setsid sleep 1000 & wait")
+    guarded = subprocess.Popen([sys.executable, GUARD, "10", "bash", "-c", hang], env=env,
+                               stderr=subprocess.PIPE, text=True)
+    wait_for(mark, ["Xvfb", "vellomir", "sleep"], "guard", guarded)
+    _, err = guarded.communicate(timeout=60)
+    if guarded.returncode != 1 or "did not end within 10 s" not in err:
+        sys.exit(f"driver_cleanup: guard: exit {guarded.returncode}: {err}")
+    check_none_left(mark, "guard")
+
+
+def case_guard_left_behind(work):
+    """The guard: a test that passes but leaves a process running fails."""
+    mark = uuid.uuid4().hex
+    env = dict(os.environ, VM_CLEANUP_MARK=mark)
+    run = subprocess.run([sys.executable, GUARD, "60", "bash", "-c", "setsid sleep 1000 & exit 0"],
+                         env=env, capture_output=True, text=True, timeout=60)
+    if run.returncode != 1 or "left running: sleep" not in run.stderr:
+        sys.exit(f"driver_cleanup: guard, left behind: exit {run.returncode}: {run.stderr}")
+    check_none_left(mark, "guard, left behind")
+
+
 def main():
     if not shutil.which("xvfb-run"):
         print("driver_cleanup: xvfb-run is missing", file=sys.stderr)
         sys.exit(77)
     work = tempfile.mkdtemp()
+    # The cases wait for timeouts, not for the processor: all at once.
+    cases = (case_driver, case_run, case_guard_timeout, case_guard_left_behind)
     try:
-        # The step-by-step driver: a game told to play a hundred million ticks never answers.
-        mark = uuid.uuid4().hex
-        env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
-        game = game_driver.Driver("driver", SCREEN + [GAME, "--data", DATA, "--user-dir",
-                                  os.path.join(work, "a"), "--level", "1-1"], env=env, reply_timeout=4)
-        wait_for(mark, ["Xvfb", "vellomir"], "driver")
-        expect_exit(lambda: game.ask("ticks 100000000", "dump state"), "no answer within 4 s", "driver")
-        check_none_left(mark, "driver")
-
-        # A captured run: the game in a window, no script, runs until it is closed.
-        mark = uuid.uuid4().hex
-        env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
-        expect_exit(lambda: game_driver.run(SCREEN + [GAME, "--data", DATA, "--user-dir", os.path.join(work, "b")],
-                                            timeout=8, env=env), "no end within 8 s", "run")
-        check_none_left(mark, "run")
-
-        # The guard: a test that never ends, with a game under xvfb-run in the background and
-        # a process that left the test's session.
-        mark = uuid.uuid4().hex
-        env = dict(os.environ, VM_CLEANUP_MARK=mark, LIBGL_ALWAYS_SOFTWARE="1")
-        hang = (f"{' '.join(SCREEN[:2])} -s '{SCREEN[3]}' '{GAME}' --data '{DATA}' "
-                f"--user-dir '{work}/c' & setsid sleep 1000 & wait")
-        guarded = subprocess.Popen([sys.executable, GUARD, "10", "bash", "-c", hang], env=env,
-                                   stderr=subprocess.PIPE, text=True)
-        wait_for(mark, ["Xvfb", "vellomir", "sleep"], "guard")
-        _, err = guarded.communicate(timeout=60)
-        if guarded.returncode != 1 or "did not end within 10 s" not in err:
-            sys.exit(f"driver_cleanup: guard: exit {guarded.returncode}: {err}")
-        check_none_left(mark, "guard")
-
-        # The guard: a test that passes but leaves a process running fails.
-        mark = uuid.uuid4().hex
-        env = dict(os.environ, VM_CLEANUP_MARK=mark)
-        run = subprocess.run([sys.executable, GUARD, "60", "bash", "-c", "setsid sleep 1000 & exit 0"],
-                             env=env, capture_output=True, text=True, timeout=60)
-        if run.returncode != 1 or "left running: sleep" not in run.stderr:
-            sys.exit(f"driver_cleanup: guard, left behind: exit {run.returncode}: {run.stderr}")
-        check_none_left(mark, "guard, left behind")
+        with concurrent.futures.ThreadPoolExecutor(len(cases)) as pool:
+            futures = []
+            for case in cases:
+                futures.append(pool.submit(case, work))
+                time.sleep(1.5)  # xvfb-run -a picks a free display: not two at the same moment
+        problems = []
+        for f in futures:
+            try:
+                f.result()
+            except SystemExit as e:
+                problems.append(str(e.code))
+        if problems:
+            sys.exit("\n".join(problems))
         print("driver_cleanup: a game that never ends leaves nothing running")
     finally:
         shutil.rmtree(work, ignore_errors=True)
