@@ -35,7 +35,8 @@ struct ActorRegistryAccess {
     return registry;
   }
 
-  static bool Before(const Actor* a, const Actor* b) { return a->order_ < b->order_; }
+  // A closure rather than a function pointer, so that sorts and searches inline it.
+  static constexpr auto Before = [](const Actor* a, const Actor* b) { return a->order_ < b->order_; };
 
   static void AppendResting(Registry& r, Actor* a) {
     a->place_ = ListedIn::Resting;
