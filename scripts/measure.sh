@@ -114,12 +114,13 @@ play_ticks=$((seconds * 80 + 400))
 : >"$work/tip.txt"
 
 # Runs the game with frame statistics; measures from the first line at or after the start
-# tick for the given seconds; prints the figures. Peak RSS is read while it runs.
-measure() {  # name, script, start tick, seconds
-  local name=$1 script=$2 from=$3 secs=$4 log="$work/$1.log"
+# tick, plus SETTLE milliseconds, for the given seconds; prints the figures. Peak RSS is read
+# while it runs.
+measure() {  # name, script, start tick, seconds[, settle ms]
+  local name=$1 script=$2 from=$3 secs=$4 settle=${5:-0} log="$work/$1.log"
   (run_game "$work/user-$name" --level 2-1 --seed 5 --script "$script" --frame-stats 2>"$log" >/dev/null) &
   local pid=$!
-  local hwm=0 xcpu0="" started=""
+  local hwm=0 xcpu0="" started="" reached=""
   while kill -0 "$pid" 2>/dev/null; do
     sleep 0.5
     local line
@@ -127,9 +128,16 @@ measure() {  # name, script, start tick, seconds
     [ -n "$line" ] || continue
     local ticks
     ticks=$(sed 's/.* ticks=\([0-9]*\).*/\1/' <<<"$line")
-    if [ -z "$started" ] && [ "$ticks" -ge "$from" ]; then
-      started=$(sed 's/.* ms=\([0-9]*\).*/\1/' <<<"$line")
-      xcpu0=$(awk '{print $14 + $15}' "/proc/$xpid/stat")
+    if [ -z "$reached" ] && [ "$ticks" -ge "$from" ]; then
+      reached=$(sed 's/.* ms=\([0-9]*\).*/\1/' <<<"$line")
+    fi
+    if [ -z "$started" ] && [ -n "$reached" ]; then
+      local at
+      at=$(sed 's/.* ms=\([0-9]*\).*/\1/' <<<"$line")
+      if [ $((at - reached)) -ge "$settle" ]; then
+        started=$at
+        xcpu0=$(awk '{print $14 + $15}' "/proc/$xpid/stat")
+      fi
     fi
     if [ -n "$started" ]; then
       local now
@@ -170,5 +178,6 @@ echo "$firsts_level"
 measure play "$work/play.txt" "$start_tick" "$seconds"
 grep -h '^vellomir: drawing with' "$work/play.log" || true
 measure tip "$work/tip.txt" 400 $((seconds / 3))
-# The pause screen stops the ticks: measured from the last ticks before it.
-measure pause "$work/pause.txt" 780 $((seconds / 3))
+# The pause screen stops the ticks: measured from the last ticks before it, once the switch
+# into the pause (3 s) is over.
+measure pause "$work/pause.txt" 780 $((seconds / 3)) 3000
