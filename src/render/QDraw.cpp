@@ -5,6 +5,7 @@
 #include "render/QDraw.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <vector>
@@ -216,12 +217,16 @@ int DeviceGeneration() { return State().generation; }
 // [start and release] -------------------------------------------------------------------------
 namespace {
 
+// Puts the window in the mode the game starts in. A full screen this desktop cannot give
+// (no window manager, a remote desktop) falls back to a window, so a saved full-screen choice
+// never keeps the game from starting; the setting itself stays for a desktop that can.
+// Returns the mode the game takes as its own.
 bool MatchWindowMode(bool fullscreen) {
   platform::Window& window = platform::MainWindow();
-  if (window.IsFullscreen() == fullscreen) return true;
-  if (window.SetFullscreen(fullscreen)) return true;
-  if (!fullscreen) return true;  // a window that stays full screen still shows the game
-  ShowError("Can't find appropriate full screen video mode");
+  if (window.IsFullscreen() == fullscreen) return fullscreen;
+  if (window.SetFullscreen(fullscreen)) return fullscreen;
+  if (!fullscreen) return false;  // a window that stays full screen still shows the game
+  std::fprintf(stderr, "vellomir: Can't find appropriate full screen video mode; the game starts in a window\n");
   return false;
 }
 
@@ -250,7 +255,7 @@ bool StartRenderer() {
   if (r.started) return true;
   r.fullscreen = g_startModeOverride >= 0 ? g_startModeOverride == 1
                                           : ReadInt("Game", "Fullscreen", 0) != 0;
-  if (!MatchWindowMode(r.fullscreen)) return false;
+  r.fullscreen = MatchWindowMode(r.fullscreen);
   platform::RenderDevice& device = platform::GraphicsDevice();
   platform::DeviceError error = device.Open();
   if (error == platform::DeviceError::None && !device.Clear(0)) {

@@ -120,6 +120,25 @@ TEST_F(RenderTest, StartReadsTheFullscreenSetting) {
   EXPECT_TRUE(platform::headless::Window().IsFullscreen());
 }
 
+TEST_F(RenderTest, AFullScreenTheDesktopCannotGiveStartsInAWindow) {
+  ReleaseRenderer();
+  testsupport::TempDir dir;
+  ASSERT_TRUE(SetSettingsFile(dir.Write("game.ini", "[Game]\nFullscreen=1\n"), false));
+  platform::headless::Window().SetFullscreenFails(true);
+  testing::internal::CaptureStderr();
+  const bool started = StartRenderer();
+  const std::string said = testing::internal::GetCapturedStderr();
+  platform::headless::Window().SetFullscreenFails(false);
+  ASSERT_TRUE(started);
+  EXPECT_FALSE(IsFullscreen());
+  EXPECT_FALSE(platform::headless::Window().IsFullscreen());
+  EXPECT_TRUE(BeginScene());
+  EndScene();
+  EXPECT_NE(said.find("Can't find appropriate full screen video mode"), std::string::npos) << said;
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(ReadInt("Game", "Fullscreen", 0), 1);  // the player's choice stays for another desktop
+}
+
 TEST_F(RenderTest, StartFailuresShowTheirBoxAndFail) {
   ReleaseRenderer();
   struct Case {
