@@ -45,19 +45,7 @@ class Session {
     return true;
   }
 
-  // One pass of the main loop with a tick due: window messages, the tick, its frame.
-  bool Pass() {
-    platform::Window& window = platform::MainWindow();
-    platform::WindowMessage m;
-    while (window.HasMessage() && window.TakeMessage(m)) {
-      if (m.msg == platform::WM_QUIT) return false;
-      WindowProcedure(m);
-    }
-    // The clock of the ticks is set back by a tick's time so that this pass ticks now.
-    const uint32_t now = platform::SystemClock().Milliseconds();
-    Framework().lastTickTime = now - 13 == 0 ? 1 : now - 13;
-    return app::FrameStep() != 0;
-  }
+  bool Pass() { return bench::PassWithTickDue(); }
 
   static Session& Get() {
     if (!instance_) instance_ = new Session();

@@ -21,6 +21,7 @@
 
 #include "BuildPaths.h"
 #include "support/LevelStart.h"
+#include "support/TypicalDamage.h"
 #include "app/GameProcess.h"
 #include "app/HeadlessScript.h"
 #include "app/Options.h"
@@ -219,36 +220,6 @@ Frames LevelLike() {
   return scene;
 }
 
-// About 35 % of the screen in 32-pixel tiles, as the frame skipper gathers them: a band, a
-// few blocks and scattered tiles, each row's runs of tiles one rectangle.
-std::vector<ClipRect> Damage() {
-  constexpr int kTilesX = 25, kTilesY = 19;
-  bool tiles[kTilesY][kTilesX] = {};
-  auto block = [&](int x0, int y0, int x1, int y1) {
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) tiles[y][x] = true;
-  };
-  block(0, 0, 25, 2);
-  block(2, 4, 10, 10);
-  block(14, 3, 21, 7);
-  block(3, 14, 9, 18);
-  block(16, 13, 22, 16);
-  for (int i = 0; i < 14; ++i) tiles[(i * 11) % kTilesY][(i * 7) % kTilesX] = true;
-  std::vector<ClipRect> areas;
-  for (int y = 0; y < kTilesY; ++y)
-    for (int x = 0; x < kTilesX;) {
-      if (!tiles[y][x]) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < kTilesX && tiles[y][end]) ++end;
-      areas.push_back({static_cast<float>(x * 32), static_cast<float>(y * 32), static_cast<float>(std::min(800, end * 32)),
-                       static_cast<float>(std::min(600, (y + 1) * 32))});
-      x = end;
-    }
-  return areas;
-}
 
 void BM_LevelLikeWhole(benchmark::State& state) {
   NullPresenter presenter;
@@ -269,7 +240,7 @@ void BM_LevelLikeDamaged(benchmark::State& state) {
   device.Open();
   const Frames scene = LevelLike();
   Replay replay(device, scene);
-  const std::vector<ClipRect> areas = Damage();
+  const std::vector<ClipRect> areas = bench::TypicalDamage();
   double covered = 0;
   for (const ClipRect& a : areas) covered += (a.right - a.left) * (a.bottom - a.top);
   for (auto _ : state) {
@@ -325,17 +296,7 @@ class RealGame {
     problem_ = bench::StartLevelGame(o, script_, 800, 120, windowMade);
   }
 
-  bool Pass() {
-    platform::Window& window = platform::MainWindow();
-    platform::WindowMessage m;
-    while (window.HasMessage() && window.TakeMessage(m)) {
-      if (m.msg == platform::WM_QUIT) return false;
-      WindowProcedure(m);
-    }
-    const uint32_t now = platform::SystemClock().Milliseconds();
-    Framework().lastTickTime = now - 13 == 0 ? 1 : now - 13;
-    return app::FrameStep() != 0;
-  }
+  bool Pass() { return bench::PassWithTickDue(); }
 
   std::string problem_;
   std::string user_;

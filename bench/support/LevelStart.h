@@ -1,6 +1,7 @@
 // Start-up shared by the frame benchmarks: level 2-1 of a fresh player with the start tips
 // clicked away and then a move every ticksPerMove ticks along the fourth row of hooks.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/GameProcess.h"
@@ -49,6 +50,20 @@ inline std::string StartLevelGame(const app::Options& options, app::HeadlessScri
   windowMade = true;
   if (!RunPhaseList(PhaseListId::PostWindow)) return "the start-up after the window failed";
   return {};
+}
+
+// One pass of the main loop with a tick due: window messages, the tick, its frame. The tick
+// clock is set back by a tick's time so that this pass ticks now. False once the game stops.
+inline bool PassWithTickDue() {
+  platform::Window& window = platform::MainWindow();
+  platform::WindowMessage m;
+  while (window.HasMessage() && window.TakeMessage(m)) {
+    if (m.msg == platform::WM_QUIT) return false;
+    WindowProcedure(m);
+  }
+  const uint32_t now = platform::SystemClock().Milliseconds();
+  Framework().lastTickTime = now - 13 == 0 ? 1 : now - 13;
+  return app::FrameStep() != 0;
 }
 
 }  // namespace bench
