@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -280,4 +282,104 @@ TEST_F(InputTest, KeyboardDeviceThatCannotBeReadReportsNoKeys) {
   platform::headless::Keyboard().SetKey(0x1C, false);
   platform::headless::Keyboard().SetOpenFails(true);
   EXPECT_EQ(KeyboardDeviceStart(), 0);
+}
+
+// Against a plain model: after any mix of registrations (automatic handles, handles of the
+// caller's choice near and far from the automatic ones, take-overs), drops and priority
+// changes, the regions stand by descending priority, equal ones in the order they came to
+// it; each handle finds its own region, and a posted event reaches the listener bound to its
+// handle, whether or not the region is still there.
+TEST_F(InputTest, RegionOrderHandlesAndBindingsFollowAPlainModel) {
+  struct Entry {
+    int32_t handle;
+    int32_t priority;
+    int32_t left;
+  };
+  std::vector<Entry> model;  // in the order the regions must stand
+  std::map<int32_t, int32_t> boundTo;  // handle -> region id
+  auto* listener = new Recorder;
+  uint32_t seed = 11;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  auto placeInModel = [&model](const Entry& e) {
+    auto at = std::find_if(model.begin(), model.end(),
+                           [&e](const Entry& o) { return o.priority < e.priority; });
+    model.insert(at, e);
+  };
+  auto dropFromModel = [&model](int32_t handle) {
+    auto at = std::find_if(model.begin(), model.end(),
+                           [handle](const Entry& o) { return o.handle == handle; });
+    if (at == model.end()) return false;
+    model.erase(at);
+    return true;
+  };
+  const int32_t chosen[] = {1, 77, 0x4FFFFFFF + 3, 0x4FFFFFFF + 40, 0x4FFFFFFF + 90000,
+                            0x7FFFFFF0, -5};
+  for (int step = 0; step < 6000; ++step) {
+    const uint32_t op = next(20);
+    const int32_t priority = static_cast<int32_t>(next(5)) * 50 - 20;
+    const int32_t left = step;
+    if (op < 7) {
+      const int32_t h = RegisterRegion(left, 0, 1, 1, 0, 0, priority);
+      placeInModel({h, priority, left});
+    } else if (op < 9) {
+      const int32_t h = chosen[next(std::size(chosen))];
+      dropFromModel(h);
+      ASSERT_EQ(RegisterRegion(left, 0, 1, 1, 0, h, priority), h);
+      placeInModel({h, priority, left});
+    } else if (op < 14) {
+      if (model.empty()) continue;
+      const int32_t h = model[next(static_cast<uint32_t>(model.size()))].handle;
+      ASSERT_TRUE(UnregisterRegion(h));
+      dropFromModel(h);
+    } else if (op < 16) {
+      if (model.empty()) continue;
+      const Entry e = model[next(static_cast<uint32_t>(model.size()))];
+      SetRegionPriority(FindRegion(e.handle), priority);
+      dropFromModel(e.handle);
+      placeInModel({e.handle, priority, e.left});
+    } else if (op < 18) {
+      const int32_t h = model.empty() || next(3) == 0
+                            ? chosen[next(std::size(chosen))]
+                            : model[next(static_cast<uint32_t>(model.size()))].handle;
+      BindRegion(h, listener, step);
+      boundTo[h] = step;
+    } else {
+      if (boundTo.empty()) continue;
+      auto it = boundTo.begin();
+      std::advance(it, next(static_cast<uint32_t>(boundTo.size())));
+      UnbindRegion(it->first);
+      boundTo.erase(it);
+    }
+    if (step % 50 != 0) continue;
+    const auto& order = RegionsInOrder();
+    ASSERT_EQ(order.size(), model.size()) << "step " << step;
+    for (size_t i = 0; i < model.size(); ++i) {
+      ASSERT_EQ(order[i]->handle, model[i].handle) << "step " << step << " place " << i;
+      ASSERT_EQ(order[i]->priority, model[i].priority);
+      ASSERT_EQ(FindRegion(model[i].handle), order[i]);
+      ASSERT_EQ(order[i]->left, model[i].left);
+    }
+    for (int32_t h : chosen) {
+      const bool held = std::any_of(model.begin(), model.end(), [h](const Entry& e) { return e.handle == h; });
+      ASSERT_EQ(FindRegion(h) != nullptr, held) << "step " << step << " handle " << h;
+    }
+    // One event for a few handles, bound or not: only the bound ones arrive, with their ids.
+    listener->mouse.clear();
+    std::vector<std::pair<int, int>> expected;
+    for (int32_t h : chosen) {
+      PostInputEvent({h, static_cast<int32_t>(kEventLeftDown), 0, 0});
+      if (boundTo.count(h)) expected.emplace_back(kEventLeftDown, boundTo[h]);
+    }
+    // (The ring holds 256 events.)
+    for (size_t i = 0; i < model.size() && i < 200; ++i) {
+      const int32_t h = model[i].handle;
+      PostInputEvent({h, static_cast<int32_t>(kEventLeftUp), 0, 0});
+      if (boundTo.count(h)) expected.emplace_back(kEventLeftUp, boundTo[h]);
+    }
+    DeliverInputEvents();
+    ASSERT_EQ(listener->mouse, expected) << "step " << step;
+  }
 }
