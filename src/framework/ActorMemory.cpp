@@ -1,13 +1,20 @@
 // Free lists by size class for actors. Up to kLargest bytes
 // each class keeps the blocks given back to it (last in, first out: the next actor of that size
-// lands where one was just swept, still in the cache) and carves new ones in order from a slab,
-// so that actors made together lie together. Larger actors go to the plain heap. Nothing is
-// handed back to the system: the classes stay as large as the most actors of their size that
-// were alive at once. One thread only, as the actor registry itself.
+// lands where one was just swept) and carves new ones in order from a slab, so that actors
+// made together lie together. Larger actors go to the plain heap. Nothing is handed back to
+// the system: the classes stay as large as the most actors of their size that were alive at
+// once. One thread only, as the actor registry itself.
+//
+// The free blocks are listed in an array of their addresses, not linked through the blocks
+// themselves: a block given back by the sweep has usually left the cache by the time the next
+// actor of its size is made, and a link inside it would have to be read (a wait for memory)
+// before the allocation could return. From the array, the block is handed out unread; its new
+// owner's constructor only writes to it, and the next block's line is asked for in advance.
 #include "framework/ActorMemory.h"
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,12 +47,13 @@ constexpr std::size_t kClasses = kLine / kGrain + (kLargest - kLine) / kLine;
 constexpr std::size_t kSlabBytes = 32 * 1024;
 static_assert(kGrain >= alignof(std::max_align_t) && kGrain % alignof(std::max_align_t) == 0);
 
-struct FreeBlock {
-  FreeBlock* next;
-};
-
 struct SizeClass {
-  FreeBlock* free = nullptr;
+  // The free blocks, the one given back last at the end. Room is made whenever a block is
+  // carved, so that giving one back never needs to allocate.
+  void** free = nullptr;
+  std::size_t freeCount = 0;
+  std::size_t freeRoom = 0;
+  std::size_t carved = 0;
   // The part of the newest slab not handed out yet.
   char* carve = nullptr;
   char* carveEnd = nullptr;
@@ -66,6 +74,13 @@ std::size_t BlockBytes(std::size_t size) {
 }
 
 void* Carve(SizeClass& c, std::size_t blockBytes) {
+  if (c.carved == c.freeRoom) {
+    const std::size_t room = c.freeRoom ? c.freeRoom * 2 : 256;
+    void* grown = std::realloc(c.free, room * sizeof(void*));
+    if (!grown) throw std::bad_alloc();
+    c.free = static_cast<void**>(grown);
+    c.freeRoom = room;
+  }
   if (static_cast<std::size_t>(c.carveEnd - c.carve) < blockBytes) {
     // The rest of the old slab (less than one block) is left unused.
     c.carve = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{kLine}));
@@ -73,6 +88,7 @@ void* Carve(SizeClass& c, std::size_t blockBytes) {
   }
   void* block = c.carve;
   c.carve += blockBytes;
+  ++c.carved;
   return block;
 }
 
@@ -82,8 +98,9 @@ void* Allocate(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargest) return ::operator new(size);
   SizeClass& c = classes[ClassOf(size)];
-  if (FreeBlock* block = c.free) {
-    c.free = block->next;
+  if (c.freeCount > 0) {
+    void* block = c.free[--c.freeCount];
+    if (c.freeCount > 0) __builtin_prefetch(c.free[c.freeCount - 1], 1);
     return block;
   }
   return Carve(c, BlockBytes(size));
@@ -97,9 +114,7 @@ void Release(void* block, std::size_t size) noexcept {
     return;
   }
   SizeClass& c = classes[ClassOf(size)];
-  auto* freed = static_cast<FreeBlock*>(block);
-  freed->next = c.free;
-  c.free = freed;
+  c.free[c.freeCount++] = block;
 }
 
 bool Pooled() { return true; }
