@@ -10,9 +10,20 @@
 #include "framework/Keyboard.h"
 #include "framework/Actor.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VM_REGIONS_PLAIN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VM_REGIONS_PLAIN 1
+#endif
+#endif
+
 namespace {
 
 constexpr int32_t kFirstAutoHandle = 0x4FFFFFFF;
+// Handles from kFirstAutoHandle up to this many above it are looked up by index; the
+// automatic ones are the smallest free ones, so they stay in this range.
+constexpr int64_t kIndexedHandles = 1 << 16;
 
 struct Binding {
   Actor* listener = nullptr;
@@ -20,10 +31,56 @@ struct Binding {
 };
 
 std::vector<HitRegion*> g_regions;
-// The same regions by handle: the field registers and drops a region for every stone that
-// moves, so finding one must not walk the list.
-std::unordered_map<int32_t, HitRegion*> g_byHandle;
-std::map<int32_t, Binding> g_bindings;
+
+// Region and binding of a handle. The field registers, binds, drops and unbinds a region for
+// every stone that moves, so neither may walk a list nor allocate a node.
+struct HandleSlot {
+  HitRegion* region = nullptr;
+  Binding binding;
+  bool bound = false;
+};
+std::vector<HandleSlot> g_indexed;  // by handle - kFirstAutoHandle
+// Handles the caller chose outside the indexed range.
+std::unordered_map<int32_t, HitRegion*> g_otherRegions;
+std::map<int32_t, Binding> g_otherBindings;
+
+int64_t IndexOf(int32_t handle) { return static_cast<int64_t>(handle) - kFirstAutoHandle; }
+bool Indexed(int32_t handle) { return IndexOf(handle) >= 0 && IndexOf(handle) < kIndexedHandles; }
+
+// The slot of an indexed handle, made when asked to.
+HandleSlot* Slot(int32_t handle, bool make) {
+  const int64_t i = IndexOf(handle);
+  if (static_cast<size_t>(i) >= g_indexed.size()) {
+    if (!make) return nullptr;
+    g_indexed.resize(static_cast<size_t>(i) + 1);
+  }
+  return &g_indexed[static_cast<size_t>(i)];
+}
+
+// Dropped regions are kept for the next registration (except under AddressSanitizer, which
+// should see every region's end).
+std::vector<HitRegion*> g_spareRegions;
+
+HitRegion* NewRegion(const HitRegion& value) {
+#ifndef VM_REGIONS_PLAIN
+  if (!g_spareRegions.empty()) {
+    HitRegion* r = g_spareRegions.back();
+    g_spareRegions.pop_back();
+    *r = value;
+    return r;
+  }
+#endif
+  return new HitRegion(value);
+}
+
+void DeleteRegion(HitRegion* r) {
+#ifndef VM_REGIONS_PLAIN
+  g_spareRegions.push_back(r);
+#else
+  delete r;
+#endif
+}
+
 // Every handle from kFirstAutoHandle below g_nextAutoHandle that no region holds, smallest
 // first (a heap); from g_nextAutoHandle up, a handle is free unless a region was given it by
 // the caller. The smallest free handle is then found without trying them one by one.
@@ -32,9 +89,10 @@ int32_t g_nextAutoHandle = kFirstAutoHandle;
 
 bool BelowNextAuto(int32_t h) { return h >= kFirstAutoHandle && h < g_nextAutoHandle; }
 
+// After every region of greater or equal priority: the list is sorted, so a binary search.
 void InsertByPriority(HitRegion* r) {
-  auto pos = std::find_if(g_regions.begin(), g_regions.end(),
-                          [r](const HitRegion* o) { return o->priority < r->priority; });
+  auto pos = std::partition_point(g_regions.begin(), g_regions.end(),
+                                  [r](const HitRegion* o) { return o->priority >= r->priority; });
   g_regions.insert(pos, r);
 }
 
@@ -42,12 +100,20 @@ void Erase(HitRegion* r) { g_regions.erase(std::find(g_regions.begin(), g_region
 
 void Add(HitRegion* r) {
   InsertByPriority(r);
-  g_byHandle[r->handle] = r;
+  if (Indexed(r->handle)) {
+    Slot(r->handle, true)->region = r;
+  } else {
+    g_otherRegions[r->handle] = r;
+  }
 }
 
 void Remove(HitRegion* r) {
   Erase(r);
-  g_byHandle.erase(r->handle);
+  if (Indexed(r->handle)) {
+    Slot(r->handle, true)->region = nullptr;
+  } else {
+    g_otherRegions.erase(r->handle);
+  }
   if (BelowNextAuto(r->handle)) {
     g_freeAutoHandles.push_back(r->handle);
     std::push_heap(g_freeAutoHandles.begin(), g_freeAutoHandles.end(), std::greater<>());
@@ -89,7 +155,7 @@ int32_t RegisterRegion(int32_t left, int32_t top, int32_t width, int32_t height,
     UnregisterRegion(handle);
     TakeHandle(handle);
   }
-  auto* r = new HitRegion{handle, left, top, width, height, mask | kRegionOwned, priority};
+  HitRegion* r = NewRegion(HitRegion{handle, left, top, width, height, mask | kRegionOwned, priority});
   Add(r);
   return handle;
 }
@@ -98,13 +164,17 @@ bool UnregisterRegion(int32_t handle) {
   HitRegion* r = FindRegion(handle);
   if (!r) return false;
   Remove(r);
-  delete r;
+  DeleteRegion(r);
   return true;
 }
 
 HitRegion* FindRegion(int32_t handle) {
-  const auto it = g_byHandle.find(handle);
-  return it == g_byHandle.end() ? nullptr : it->second;
+  if (Indexed(handle)) {
+    const HandleSlot* slot = Slot(handle, false);
+    return slot ? slot->region : nullptr;
+  }
+  const auto it = g_otherRegions.find(handle);
+  return it == g_otherRegions.end() ? nullptr : it->second;
 }
 
 void SetRegionRect(HitRegion* region, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -124,16 +194,36 @@ const std::vector<HitRegion*>& RegionsInOrder() { return g_regions; }
 
 void ClearRegions() {
   for (HitRegion* r : g_regions) delete r;
+  for (HitRegion* r : g_spareRegions) delete r;
   g_regions.clear();
-  g_byHandle.clear();
+  g_spareRegions.clear();
+  g_indexed.clear();
+  g_otherRegions.clear();
+  g_otherBindings.clear();
   g_freeAutoHandles.clear();
   g_nextAutoHandle = kFirstAutoHandle;
-  g_bindings.clear();
 }
 
-void BindRegion(int32_t handle, Actor* listener, int32_t regionId) { g_bindings[handle] = {listener, regionId}; }
+void BindRegion(int32_t handle, Actor* listener, int32_t regionId) {
+  if (Indexed(handle)) {
+    HandleSlot* slot = Slot(handle, true);
+    slot->binding = {listener, regionId};
+    slot->bound = true;
+  } else {
+    g_otherBindings[handle] = {listener, regionId};
+  }
+}
 
-void UnbindRegion(int32_t handle) { g_bindings.erase(handle); }
+void UnbindRegion(int32_t handle) {
+  if (Indexed(handle)) {
+    if (HandleSlot* slot = Slot(handle, false)) {
+      slot->binding = Binding{};
+      slot->bound = false;
+    }
+  } else {
+    g_otherBindings.erase(handle);
+  }
+}
 
 namespace {
 // The move pass; without moves it only brings the regions' inside states up to date (enter
@@ -180,8 +270,16 @@ void DeliverInputEvents() {
       continue;
     }
     // A region unbound since the event was posted gets nothing.
-    auto it = g_bindings.find(e.code);
-    if (it != g_bindings.end() && it->second.listener)
-      it->second.listener->OnMouse(e.value, it->second.regionId);
+    Binding binding;
+    if (Indexed(e.code)) {
+      const HandleSlot* slot = Slot(e.code, false);
+      if (!slot || !slot->bound) continue;
+      binding = slot->binding;
+    } else {
+      auto it = g_otherBindings.find(e.code);
+      if (it == g_otherBindings.end()) continue;
+      binding = it->second;
+    }
+    if (binding.listener) binding.listener->OnMouse(e.value, binding.regionId);
   }
 }
