@@ -17,7 +17,13 @@ struct ActorRegistryAccess {
     Actor* firstResting = nullptr;
     Actor* lastResting = nullptr;
     size_t restingCount = 0;
-    std::vector<Actor*> restingKilled;  // killed while resting: the sweep takes them out
+    // Killed while resting, with their construction numbers (sorted without reading the
+    // actors again): the sweep takes them out.
+    struct Killed {
+      uint64_t order;
+      Actor* actor;
+    };
+    std::vector<Killed> restingKilled;
     std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
     std::vector<Actor*> merged;  // the sweep's scratch list
     uint64_t nextOrder = 0;
@@ -107,7 +113,8 @@ struct ActorRegistryAccess {
       case ListedIn::Resting: {
         DeletedDuringPass(r, a);
         UnlinkResting(r, a);
-        auto it = std::find(r.restingKilled.begin(), r.restingKilled.end(), a);
+        auto it = std::find_if(r.restingKilled.begin(), r.restingKilled.end(),
+                               [a](const Registry::Killed& k) { return k.actor == a; });
         if (it != r.restingKilled.end()) r.restingKilled.erase(it);
         if (r.inPass) PlaceCursor(r);
         return;
@@ -127,7 +134,7 @@ struct ActorRegistryAccess {
 
   static void Kill(Actor* a) {
     Registry& r = Get();
-    if (a->place_ == ListedIn::Resting && !a->IsDead()) r.restingKilled.push_back(a);
+    if (a->place_ == ListedIn::Resting && !a->IsDead()) r.restingKilled.push_back({a->order_, a});
     a->dead_ = 1;
     r.anyKilled = true;
   }
@@ -183,11 +190,20 @@ struct ActorRegistryAccess {
       }
       r.actors.resize(kept);
       if (!r.restingKilled.empty()) {
-        std::sort(r.restingKilled.begin(), r.restingKilled.end(), Before);
-        for (Actor* a : r.restingKilled) UnlinkResting(r, a);
+        // Often killed in the order they were made already: sorted only when they are not.
+        constexpr auto KilledBefore = [](const Registry::Killed& a, const Registry::Killed& b) {
+          return a.order < b.order;
+        };
+        if (!std::is_sorted(r.restingKilled.begin(), r.restingKilled.end(), KilledBefore))
+          std::sort(r.restingKilled.begin(), r.restingKilled.end(), KilledBefore);
         r.merged.clear();
-        std::merge(r.dying.begin(), r.dying.end(), r.restingKilled.begin(), r.restingKilled.end(),
-                   std::back_inserter(r.merged), Before);
+        auto live = r.dying.begin();
+        for (const Registry::Killed& k : r.restingKilled) {
+          UnlinkResting(r, k.actor);
+          while (live != r.dying.end() && (*live)->order_ < k.order) r.merged.push_back(*live++);
+          r.merged.push_back(k.actor);
+        }
+        r.merged.insert(r.merged.end(), live, r.dying.end());
         r.restingKilled.clear();
         r.dying.swap(r.merged);
       }
