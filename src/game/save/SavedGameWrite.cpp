@@ -1,5 +1,6 @@
 // The saved level's snapshot at each turn start and the writer of the "Game_" keys, with the
 // "savedgame" state dump that shows what a write would put into the player's section.
+#include <charconv>
 #include <string>
 
 #include "config/GameConfig.h"
@@ -18,7 +19,14 @@
 #include "game/hud/Timers.h"
 
 namespace {
-void Put(std::string& text, int32_t n) { text += std::to_string(n) + " "; }
+// A number and one space; taken at every turn start for every place, so without a string of
+// its own each time.
+void Put(std::string& text, int32_t n) {
+  char digits[16];  // room for any int32
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, static_cast<size_t>(end - digits));
+  text += ' ';
+}
 }  // namespace
 
 SavedGunKinds& SavedGunSnapshot() {
@@ -28,6 +36,7 @@ SavedGunKinds& SavedGunSnapshot() {
 
 std::string FieldSnapshotText(const PlatformGrid& grid) {
   std::string text;
+  text.reserve(static_cast<size_t>(grid.Rows()) * kFieldColumns * 10);
   for (int32_t r = 0; r < grid.Rows(); ++r) {
     for (int32_t c = 0; c < kFieldColumns; ++c) {
       // A place without a platform holds nothing: it is written as an empty place.

@@ -202,6 +202,27 @@ TEST_F(SavedGameTest, KeysAreWrittenInOrderAndTheLevelTimeIsZeroOnTheStatisticsS
   EXPECT_EQ(SavedKey("LevelSession"), "3");
 }
 
+// Every place of the field in turn as cell, kind and bonus, each followed by one space; a
+// place without a platform (taken off the grid) as an empty place.
+TEST_F(SavedGameTest, TheFieldSnapshotNamesCellKindAndBonusOfEveryPlace) {
+  StartDressedLevel();
+  PlatformGrid& grid = game().Grid();
+  grid.At(1, 0)->SetBonus(kBonusLife);
+  Platform* taken = grid.At(2, 1);
+  grid.Unregister(taken);
+  std::string expected;
+  for (int32_t r = 0; r < grid.Rows(); ++r) {
+    for (int32_t c = 0; c < kFieldColumns; ++c) {
+      const Platform* p = grid.At(r, c);
+      for (int32_t n : {r * kFieldColumns + c, p ? p->Kind() : kEmpty, p ? p->Bonus() : kBonusNone})
+        expected += std::to_string(n) + " ";
+    }
+  }
+  EXPECT_EQ(FieldSnapshotText(grid), expected);
+  EXPECT_NE(expected.find(" 31 11 0 "), std::string::npos);  // the place taken off
+  grid.Register(taken, grid.Cell(2, 1));
+}
+
 TEST_F(SavedGameTest, ATruncatedFieldFillsTheRestWithBlueStones) {
   StartDressedLevel();
   SaveNow();
