@@ -142,7 +142,13 @@ struct ActorRegistryAccess {
   static void MergeNewborn() {
     Registry& r = Get();
     if (r.newborn.empty()) return;
-    for (Actor* a : r.newborn) {
+    // Actors made in a burst (a field of platforms, a pushed row) have left the cache by
+    // now: ask for each a few places ahead, as the update pass does.
+    constexpr size_t kAhead = 8;
+    const size_t count = r.newborn.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) __builtin_prefetch(r.newborn[i + kAhead], 1);
+      Actor* a = r.newborn[i];
       if (a->resting_ && !a->IsDead()) {
         AppendResting(r, a);
       } else {
@@ -181,7 +187,11 @@ struct ActorRegistryAccess {
       // buffer is allocated for it); killed resting ones join them in construction order.
       r.dying.clear();
       size_t kept = 0;
-      for (Actor* a : r.actors) {
+      constexpr size_t kAhead = 8;
+      const size_t liveCount = r.actors.size();
+      for (size_t i = 0; i < liveCount; ++i) {
+        if (i + kAhead < liveCount) __builtin_prefetch(r.actors[i + kAhead]);
+        Actor* a = r.actors[i];
         if (a->IsDead()) {
           r.dying.push_back(a);
         } else {
@@ -208,9 +218,11 @@ struct ActorRegistryAccess {
         r.dying.swap(r.merged);
       }
       const bool deleted = !r.dying.empty();
-      for (Actor*& a : r.dying) {
-        Actor* victim = a;
-        a = nullptr;  // gone from the lists before its destructor looks at them
+      const size_t dead = r.dying.size();
+      for (size_t i = 0; i < dead; ++i) {
+        if (i + 2 < dead) __builtin_prefetch(r.dying[i + 2], 1);
+        Actor* victim = r.dying[i];
+        r.dying[i] = nullptr;  // gone from the lists before its destructor looks at them
         victim->place_ = ListedIn::Gone;
         delete victim;
       }
