@@ -22,8 +22,11 @@ FXSprite::FXSprite() {
 
 FXSprite::~FXSprite() {
   ClearEffect();
+  // Listed once, by the constructor; effects mostly go in the order they were made, so the
+  // search ends near the front.
   auto& live = LiveEffectSprites();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  const auto at = std::find(live.begin(), live.end(), this);
+  if (at != live.end()) live.erase(at);
 }
 
 bool FXSprite::IsFirstDrawn() const {

@@ -126,8 +126,11 @@ PlatformGrid::~PlatformGrid() {
 
 void PlatformGrid::AddMember(Platform* platform) { members_.push_back(platform); }
 
+// A platform is listed once (by its constructor), and a field goes mostly in the order it
+// was made: the search ends at the first match, near the front.
 void PlatformGrid::RemoveMember(Platform* platform) {
-  members_.erase(std::remove(members_.begin(), members_.end(), platform), members_.end());
+  const auto at = std::find(members_.begin(), members_.end(), platform);
+  if (at != members_.end()) members_.erase(at);
 }
 
 PlatformList PlatformGrid::Platforms() const {
