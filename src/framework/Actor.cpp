@@ -132,6 +132,42 @@ struct ActorRegistryAccess {
     if (r.inPass) PlaceCursor(r);
   }
 
+  // Links a into the resting list before the first resting actor made after it; the search
+  // goes back from the neighbour when it is such an actor, else forward from the first.
+  static void InsertResting(Registry& r, Actor* a, const Actor* neighbour) {
+    Actor* next = nullptr;
+    if (neighbour && neighbour->place_ == ListedIn::Resting && a->order_ < neighbour->order_) {
+      next = const_cast<Actor*>(neighbour);
+      while (next->previousResting_ && a->order_ < next->previousResting_->order_) next = next->previousResting_;
+    } else {
+      next = r.firstResting;
+      while (next && next->order_ < a->order_) next = next->nextResting_;
+    }
+    a->place_ = ListedIn::Resting;
+    a->nextResting_ = next;
+    a->previousResting_ = next ? next->previousResting_ : r.lastResting;
+    (a->previousResting_ ? a->previousResting_->nextResting_ : r.firstResting) = a;
+    (next ? next->previousResting_ : r.lastResting) = a;
+    ++r.restingCount;
+  }
+
+  static void Doze(Actor* a, const Actor* neighbour) {
+    Registry& r = Get();
+    if (a->IsDead()) return;
+    if (a->place_ == ListedIn::Newborn) {
+      a->resting_ = true;  // merged into the resting list, as if made resting
+      return;
+    }
+    if (a->place_ != ListedIn::Live) return;
+    auto it = std::lower_bound(r.actors.begin(), r.actors.end(), a, Before);
+    if (it == r.actors.end() || *it != a) return;
+    r.actors.erase(it);
+    a->resting_ = true;
+    InsertResting(r, a, neighbour);
+    // The pass's place is unchanged: the next live actor after it comes next.
+    if (r.inPass) PlaceCursor(r);
+  }
+
   static void Kill(Actor* a) {
     Registry& r = Get();
     if (a->place_ == ListedIn::Resting && !a->IsDead()) r.restingKilled.push_back({a->order_, a});
@@ -322,6 +358,8 @@ void Actor::Kill() { Access::Kill(this); }
 void Actor::Rest() {
   if (place_ == ListedIn::Newborn) resting_ = true;
 }
+
+void Actor::Doze(const Actor* neighbour) { Access::Doze(this, neighbour); }
 
 void Actor::Wake() {
   if (resting_ || place_ == ListedIn::Resting) Access::Wake(this);

@@ -56,6 +56,9 @@ class Actor {
   Actor* Parent() const { return parent_; }
   int32_t Id() const { return id_; }
   bool IsResting() const { return resting_; }
+  // Back into the update passes (see Rest and Doze). Always safe: an actor woken for nothing
+  // only runs an update that does nothing.
+  void Wake();
 
  protected:
   // From the constructor on, this actor is left out of the update passes until Wake. Only for
@@ -64,7 +67,11 @@ class Actor {
   // pass only when it stands after the running actor, as if it had been there all along).
   // Called later than the constructor's tick, it changes nothing.
   void Rest();
-  void Wake();
+  // As Rest, for an actor already in the update passes: from now on it is passed over until
+  // Wake, in its place of construction. Only while its Update would do nothing; the one who
+  // changes that wakes it. neighbour, a resting actor made soon after this one, is where the
+  // search for that place starts (any other value only makes the search longer).
+  void Doze(const Actor* neighbour = nullptr);
 
  private:
   friend struct ActorRegistryAccess;

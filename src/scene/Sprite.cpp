@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/Actor.h"
 #include "framework/HitRegions.h"
 #include "scene/SpriteChain.h"
 
@@ -50,6 +51,7 @@ void Sprite::SetColor(int32_t red, int32_t green, int32_t blue) {
   red_ = red;
   green_ = green;
   blue_ = blue;
+  if (colourWatcher_) colourWatcher_->Wake();
   Refresh();
 }
 

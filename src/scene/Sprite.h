@@ -64,6 +64,9 @@ class Sprite {
   void BindMouse(uint32_t eventMask, Actor* listener, int32_t regionId);
   void UnbindMouse();
   const MouseBinding& Binding() const { return binding_; }
+  // The actor is woken (Actor::Wake) whenever the colour changes: one that rests while the
+  // colour is what it set itself hears of any other change. Null for none.
+  void WakeOnColourChange(Actor* watcher) { colourWatcher_ = watcher; }
 
   // The corners and colour of an image of source size (w, h) drawn at (x, y) with this
   // sprite's scale, pivot, rotation, colour and alpha.
@@ -113,6 +116,7 @@ class Sprite {
   Sprite* lower_ = nullptr;
   // The layer under which the chain filed this sprite (the chain's index of layers uses it).
   int32_t chainLayer_ = 0;
+  Actor* colourWatcher_ = nullptr;
 };
 
 // One frame of a picture resource (not owned). Its own size is frame 0's size; drawing and

@@ -328,3 +328,93 @@ TEST_F(ActorOrderTest, TheSweepDeletesInConstructionOrderWhateverTheOrderOfTheKi
 }
 
 }  // namespace
+
+namespace {
+
+// A live actor that leaves the passes in its own update (when told to) until woken.
+struct Dozer : Named {
+  explicit Dozer(std::string n) : Named(std::move(n)) {}
+  const Actor* neighbour = nullptr;
+  bool dozeNext = false;
+  void Update() override {
+    Named::Update();
+    if (dozeNext) {
+      dozeNext = false;
+      Doze(neighbour);
+    }
+  }
+};
+
+TEST_F(ActorOrderTest, ADozingActorIsPassedOverInItsPlaceUntilWoken) {
+  auto* a = new Named("a");
+  auto* b = new Dozer("b");
+  auto* c = new Named("c");
+  auto* d = new Named("d");
+  MergeNewborn();
+  b->dozeNext = true;
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d"}));  // dozes after its update: c follows
+  EXPECT_TRUE(b->IsResting());
+  EXPECT_EQ(Pass(), (Log{"a", "c", "d"}));
+  EXPECT_EQ(CountActors(), 4);
+  std::vector<Actor*> walked;
+  ForEachActor([&](Actor* x) { walked.push_back(x); });
+  EXPECT_EQ(walked, (std::vector<Actor*>{a, b, c, d}));
+  // Woken by a later actor: from the next pass; by an earlier one: in this pass.
+  c->onUpdate = [&](Named* self) {
+    self->onUpdate = nullptr;
+    b->Wake();
+  };
+  EXPECT_EQ(Pass(), (Log{"a", "c", "d"}));
+  b->dozeNext = true;
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d"}));
+  a->onUpdate = [&](Named* self) {
+    self->onUpdate = nullptr;
+    b->Wake();
+  };
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d"}));
+  b->dozeNext = true;
+  EXPECT_EQ(Pass(), (Log{"a", "b", "c", "d"}));
+  EXPECT_EQ(Pass(), (Log{"a", "c", "d"}));
+  // Deleted outright while dozing, before the running actor: the one list closes up over
+  // it and the actor after the running one is passed over.
+  c->onUpdate = [&](Named* self) {
+    self->onUpdate = nullptr;
+    delete b;
+  };
+  EXPECT_EQ(Pass(), (Log{"a", "c", "~b"}));
+  EXPECT_EQ(Pass(), (Log{"a", "c", "d"}));
+  EXPECT_EQ(CountActors(), 3);
+}
+
+TEST_F(ActorOrderTest, ADozingActorTakesItsPlaceAmongRestingOnesWhateverTheNeighbourGiven) {
+  for (int hintCase = 0; hintCase < 4; ++hintCase) {
+    SCOPED_TRACE(hintCase);
+    DestroyAllActors();
+    auto* s1 = new Sleeper("s1");
+    auto* x = new Dozer("x");
+    auto* s2 = new Sleeper("s2");
+    auto* s3 = new Sleeper("s3");
+    auto* y = new Named("y");
+    MergeNewborn();
+    // The right neighbour, a later resting one, an earlier one, a live one.
+    const Actor* hints[] = {s2, s3, s1, y};
+    x->neighbour = hints[hintCase];
+    x->dozeNext = true;
+    EXPECT_EQ(Pass(), (Log{"x", "y"}));
+    EXPECT_EQ(Pass(), (Log{"y"}));
+    std::vector<Actor*> walked;
+    ForEachActor([&](Actor* e) { walked.push_back(e); });
+    EXPECT_EQ(walked, (std::vector<Actor*>{s1, x, s2, s3, y}));
+    // Killed while dozing: deleted with the others in construction order.
+    s3->Kill();
+    x->Kill();
+    s1->Kill();
+    g_log.clear();
+    Sweep();
+    EXPECT_EQ(g_log, (Log{"~s1", "~x", "~s3"}));
+    s2->WakeUp();
+    EXPECT_EQ(Pass(), (Log{"s2", "y"}));
+  }
+}
+
+}  // namespace

@@ -40,6 +40,8 @@ Platform::Platform(PlatformGrid& grid) : grid_(grid) {
   stone_ = MakeShow(this, kPlatformStoneLayer);
   icon_ = MakeShow(this, kPlatformIconLayer);
   glow_ = MakeShow(this, kPlatformGlowLayer);
+  icon_->sprite.WakeOnColourChange(this);
+  Rest();  // an empty place until its first stone
 }
 
 Platform::~Platform() {
@@ -47,6 +49,7 @@ Platform::~Platform() {
     grid_.Unregister(this);
     grid_.RemoveMember(this);
   }
+  icon_->sprite.WakeOnColourChange(nullptr);
   EndShow(burst_);
   EndShow(stone_);
   EndShow(icon_);
@@ -56,11 +59,19 @@ Platform::~Platform() {
 Sprite& Platform::StoneSprite() { return stone_->sprite; }
 
 // Glow pulse between 128 and 255 and the icon's tint, for a platform that holds a stone.
+// Once the icon has its tint and no glow pulses, further updates would change nothing: the
+// platform dozes until the kind, the bonus, the pulse or the icon's colour changes.
 void Platform::Update() {
-  if (kind_ == kEmpty) return;
+  if (kind_ == kEmpty) {
+    DozeAsItIs();
+    return;
+  }
   StoneTint tint = bonus_ == kBonusIce ? StoneTint{} : tint_;
   icon_->sprite.SetColor(tint.red, tint.green, tint.blue);
-  if (!pulsing_ || bonus_ == kBonusNone) return;
+  if (!pulsing_ || bonus_ == kBonusNone) {
+    DozeAsItIs();
+    return;
+  }
   glowAlpha_ += 8.5f * static_cast<float>(glowStep_);
   if (glowAlpha_ >= 255.0f) {
     glowAlpha_ = 255.0f;
@@ -71,6 +82,13 @@ void Platform::Update() {
   }
   // The pulse steps every tick and is shown on the ambient beat.
   if (AmbientBeat()) glow_->sprite.SetAlpha(static_cast<int32_t>(glowAlpha_));
+}
+
+void Platform::DozeAsItIs() {
+  dozedKind_ = kind_;
+  dozedBonus_ = bonus_;
+  dozedPulsing_ = pulsing_;
+  Doze(burst_);  // made just after this platform: the place among the resting is next to it
 }
 
 // Slide shows hand on (0, message, value); their own "queue done" reports carry 0.
@@ -92,6 +110,7 @@ void Platform::HandleMessage(int32_t message) {
     case kPlatformRegister:
       grid_.Register(this, cell_);
       pulsing_ = true;
+      Reconsider();
       break;
     case kPlatformDestroy:
       pulsing_ = false;
@@ -118,6 +137,7 @@ void Platform::HandleMessage(int32_t message) {
 void Platform::ApplyKind(StoneKind kind) {
   kind_ = kind;
   tint_ = TintOf(kind);
+  Reconsider();
   burst_->sprite.ClearEffect();
   if (kind == kEmpty) return;
   char name[32] = {};
@@ -128,6 +148,7 @@ void Platform::ApplyKind(StoneKind kind) {
 
 void Platform::SetBonus(BonusKind bonus) {
   bonus_ = kind_ == kEmpty ? kBonusNone : bonus;
+  Reconsider();
   ShowPictures(false, true);
 }
 
@@ -174,6 +195,7 @@ void Platform::SetStone(CellIndex cell, StoneKind kind, BonusKind bonus) {
   cell_ = cell;
   ApplyKind(kind);
   bonus_ = kind == kEmpty ? kBonusNone : bonus;
+  Reconsider();
   PlaceSprites();
   if (kind == kEmpty) {
     ShowPictures(true, true);
@@ -189,6 +211,7 @@ void Platform::SetStone(CellIndex cell, StoneKind kind, BonusKind bonus) {
 void Platform::SetKind(StoneKind kind) {
   ApplyKind(kind);
   if (kind == kEmpty || kind == kHook) bonus_ = kBonusNone;
+  Reconsider();
   ShowPictures(true, true);
 }
 

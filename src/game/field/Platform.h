@@ -85,6 +85,13 @@ class Platform : public Actor {
   // The grid notes where it last filed this platform, to clear that cell without a search.
   friend class PlatformGrid;
   void TakeCell(CellIndex cell) { cell_ = cell; }
+  // After a change of the kind (and so the tint), the bonus or the pulse: a platform that
+  // holds a stone leaves its doze unless all three are as they were when it began dozing.
+  void Reconsider() {
+    if (kind_ != kEmpty && (kind_ != dozedKind_ || bonus_ != dozedBonus_ || pulsing_ != dozedPulsing_))
+      Wake();
+  }
+  void DozeAsItIs();
   void ApplyKind(StoneKind kind);
   void ShowPictures(bool stone, bool bonus);
   void PlaceSprites();
@@ -106,6 +113,10 @@ class Platform : public Actor {
   float glowAlpha_ = 128.0f;
   int32_t glowStep_ = 1;
   bool pulsing_ = false;
+  // The kind, bonus and pulse when the platform last began dozing.
+  StoneKind dozedKind_ = kEmpty;
+  BonusKind dozedBonus_ = kBonusNone;
+  bool dozedPulsing_ = false;
   PlatformGrid& grid_;
   bool gridAlive_ = true;  // cleared when the grid is deleted before this platform
   int32_t filedAt_ = -1;   // the linear cell its grid holds it in, -1 for none

@@ -58,6 +58,7 @@ void Platform::EnterFromLeft(CellIndex cell, StoneKind kind, BonusKind bonus) {
   cell_ = cell;
   ApplyKind(kind);
   bonus_ = kind == kEmpty ? kBonusNone : bonus;
+  Reconsider();
   int32_t startX = StonePictureX(cell.column - 2);
   int32_t y = StonePictureY(cell.row);
   ShowPictures(true, true);
@@ -72,6 +73,7 @@ void Platform::ReceiveBag(StoneKind kind, BonusKind bonus) {
   grid_.Unregister(this);
   ApplyKind(kind);
   bonus_ = bonus;
+  Reconsider();
   bool hasBonus = bonus > kBonusNone && bonus < kBonusKindCount;
   bool still = basket_ || ice_;
   stone_->AddCommand(new SSC_SetPck(PicStonePodves(kHook), 0));
@@ -102,6 +104,7 @@ void Platform::SwapWithGun(int32_t sourceX, int32_t sourceY, StoneKind kind, Bon
   }
   ApplyKind(kind);
   bonus_ = bonus;
+  Reconsider();
   icon_->sprite.SetPicture(nullptr, 0);
   glow_->sprite.SetPicture(nullptr, 0);
   stone_->AddCommand(new SSC_SetPck(PicStonePodves(kHook), 0));
