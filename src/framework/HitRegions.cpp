@@ -89,14 +89,29 @@ int32_t g_nextAutoHandle = kFirstAutoHandle;
 
 bool BelowNextAuto(int32_t h) { return h >= kFirstAutoHandle && h < g_nextAutoHandle; }
 
+// Counts the places taken, so that a region placed later stands after its equals.
+uint64_t g_placings = 0;
+
+// Whether a stands before b in the list.
+bool Ahead(const HitRegion* a, const HitRegion* b) {
+  return a->priority != b->priority ? a->priority > b->priority : a->placed < b->placed;
+}
+
 // After every region of greater or equal priority: the list is sorted, so a binary search.
 void InsertByPriority(HitRegion* r) {
+  r->placed = ++g_placings;
   auto pos = std::partition_point(g_regions.begin(), g_regions.end(),
                                   [r](const HitRegion* o) { return o->priority >= r->priority; });
   g_regions.insert(pos, r);
 }
 
-void Erase(HitRegion* r) { g_regions.erase(std::find(g_regions.begin(), g_regions.end(), r)); }
+// Most regions share a few priorities (every stone has the same): the place is found by
+// priority and placing, not by walking the list.
+void Erase(HitRegion* r) {
+  auto at = std::lower_bound(g_regions.begin(), g_regions.end(), r, Ahead);
+  if (at == g_regions.end() || *at != r) at = std::find(g_regions.begin(), g_regions.end(), r);
+  g_regions.erase(at);
+}
 
 void Add(HitRegion* r) {
   InsertByPriority(r);
@@ -202,6 +217,7 @@ void ClearRegions() {
   g_otherBindings.clear();
   g_freeAutoHandles.clear();
   g_nextAutoHandle = kFirstAutoHandle;
+  g_placings = 0;
 }
 
 void BindRegion(int32_t handle, Actor* listener, int32_t regionId) {

@@ -26,6 +26,9 @@ struct HitRegion {
   int32_t left = 0, top = 0, width = 0, height = 0;
   uint32_t flags = 0;
   int32_t priority = 0;
+  // When it took its place among the regions of its priority (set by the list): the list is
+  // ordered by descending priority, then by this, so a region's place is a binary search.
+  uint64_t placed = 0;
 
   bool Contains(int32_t x, int32_t y) const {
     return x >= left && x < left + width && y >= top && y < top + height;
