@@ -103,6 +103,30 @@ PckResource* FromPattern(const char* pattern, const char* part, int32_t frames =
   return CachedPicture(FormatText(pattern, part), false, frames, 15);
 }
 
+// Bumped whenever the cache lets a picture go, so that remembered pictures are asked for again.
+uint64_t g_cacheEpoch = 1;
+
+// The pictures of one getter by index, remembered while the cache keeps them: the field asks
+// for its stones' pictures at every move of every stone, and building the name and finding it
+// in the cache each time costs more than the rest of the move.
+template <size_t N>
+struct RememberedPictures {
+  PckResource* picture[N] = {};
+  uint64_t epoch[N] = {};
+
+  template <typename Load>
+  PckResource* Get(int32_t index, Load load) {
+    const auto i = static_cast<size_t>(index);  // checked by the getter's Entry
+    if (epoch[i] == g_cacheEpoch) return picture[i];
+    PckResource* p = load();
+    if (p) {
+      picture[i] = p;
+      epoch[i] = g_cacheEpoch;
+    }
+    return p;
+  }
+};
+
 PckResource* FromNumber(const char* pattern, int32_t n) {
   return CachedPicture(FormatText(pattern, n), false, 1, 15);
 }
@@ -141,6 +165,7 @@ void ReleasePicture(const std::string& name) {
   if (it == Cache().end()) return;
   if (it->second && !it->second->TextureName().empty()) TextureBank().ReleaseTexture(it->second->TextureName());
   Cache().erase(it);
+  ++g_cacheEpoch;
 }
 
 namespace {
@@ -183,6 +208,7 @@ void ClearPictureCache() {
   PictureHolders().clear();
   SetHolders().clear();
   Cache().clear();
+  ++g_cacheEpoch;
   TrimmedFonts().clear();
 }
 
@@ -211,22 +237,34 @@ PckResource* PicTitleLetter(int32_t n) { return FromNumber("title//letter_%d", n
 PckResource* PicLoadingLine(int32_t n) { return FromNumber("title//loading_line0%d", n); }
 
 PckResource* PicStonePodves(int32_t c) {
-  return FromPattern("bags//%s_podves", Entry(kStoneColourNames, c, "PicStonePodves"));
+  static RememberedPictures<std::size(kStoneColourNames)> remembered;
+  const char* part = Entry(kStoneColourNames, c, "PicStonePodves");
+  return remembered.Get(c, [part] { return FromPattern("bags//%s_podves", part); });
 }
 PckResource* PicStoneFlying(int32_t c) {
-  return FromPattern("bags//%s_", Entry(kStoneColourNames, c, "PicStoneFlying"));
+  static RememberedPictures<std::size(kStoneColourNames)> remembered;
+  const char* part = Entry(kStoneColourNames, c, "PicStoneFlying");
+  return remembered.Get(c, [part] { return FromPattern("bags//%s_", part); });
 }
 PckResource* PicStoneBase(int32_t c) {
-  return FromPattern("bags//%s", Entry(kStoneColourNames, c, "PicStoneBase"));
+  static RememberedPictures<std::size(kStoneColourNames)> remembered;
+  const char* part = Entry(kStoneColourNames, c, "PicStoneBase");
+  return remembered.Get(c, [part] { return FromPattern("bags//%s", part); });
 }
 PckResource* PicStoneGlow(int32_t c) {
-  return FromPattern("bags//%s_glow", Entry(kStoneColourNames, c, "PicStoneGlow"));
+  static RememberedPictures<std::size(kStoneColourNames)> remembered;
+  const char* part = Entry(kStoneColourNames, c, "PicStoneGlow");
+  return remembered.Get(c, [part] { return FromPattern("bags//%s_glow", part); });
 }
 PckResource* PicBonusSmall(int32_t b) {
-  return FromPattern("bags//bonussmall//%s", Entry(kBonusMarkNames, b, "PicBonusSmall"));
+  static RememberedPictures<std::size(kBonusMarkNames)> remembered;
+  const char* part = Entry(kBonusMarkNames, b, "PicBonusSmall");
+  return remembered.Get(b, [part] { return FromPattern("bags//bonussmall//%s", part); });
 }
 PckResource* PicBonusSmallGlow(int32_t b) {
-  return FromPattern("bags//bonussmall//%s_glow", Entry(kBonusMarkNames, b, "PicBonusSmallGlow"));
+  static RememberedPictures<std::size(kBonusMarkNames)> remembered;
+  const char* part = Entry(kBonusMarkNames, b, "PicBonusSmallGlow");
+  return remembered.Get(b, [part] { return FromPattern("bags//bonussmall//%s_glow", part); });
 }
 PckResource* PicAvatar(int32_t i) {
   return FromPattern("avatars//avatar_%s", Entry(kAvatars, i, "PicAvatar"));

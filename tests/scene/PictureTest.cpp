@@ -161,6 +161,28 @@ TEST_F(PictureTest, GettersCacheAndBuildNamesFromTheirPatterns) {
   EXPECT_EQ(PicAvatar(24)->TextureName(), dir.Path() + "/avatars//avatar_cow.tga");
 }
 
+// The field's getters are asked for the same few pictures thousands of times: each time the
+// picture the cache holds, and after a release or a cleared cache a freshly loaded one.
+TEST_F(PictureTest, FieldPicturesComeBackAfterAReleaseOrAClearedCache) {
+  WriteTga("bags//red_podves", 8, 8);
+  WriteTga("bags//bonussmall//destr_+_glow", 4, 4);
+  const std::string podves = dir.Path() + "/bags//red_podves.tga";
+  PckResource* first = PicStonePodves(1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PicStonePodves(1), first);
+  EXPECT_EQ(PicStonePodves(1), CachedPicture("bags//red_podves", false, 1, 15));
+  ReleasePicture("bags//red_podves");
+  EXPECT_EQ(TextureBank().FindTexture(podves), nullptr);
+  EXPECT_EQ(PicStonePodves(1)->TextureName(), podves);
+  EXPECT_NE(TextureBank().FindTexture(podves), nullptr) << "loaded again";
+  EXPECT_EQ(PicStonePodves(1), CachedPicture("bags//red_podves", false, 1, 15));
+  PckResource* glow = PicBonusSmallGlow(3);
+  EXPECT_EQ(glow->FrameWidth(0), 4);
+  ClearPictureCache();
+  EXPECT_EQ(PicBonusSmallGlow(3), CachedPicture("bags//bonussmall//destr_+_glow", false, 1, 15));
+  EXPECT_EQ(PicBonusSmallGlow(3)->TextureName(), dir.Path() + "/bags//bonussmall//destr_+_glow.tga");
+  EXPECT_THROW(PicStonePodves(-1), std::out_of_range);
+}
+
 TEST_F(PictureTest, ABackgroundSetIsFreedWhenItsLastHolderLetsGo) {
   for (const char* part : {"back", "water", "border"}) WriteTga(std::string("bkg//fire_") + part, 8, 8);
   WriteTga("bkg//autumn_back", 8, 8);
