@@ -62,12 +62,16 @@ void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
   const int32_t layer = s->layer_;
   s->chainLayer_ = layer;
   Sprite* h = nullptr;
+  // The index entry of the first layer from the new one, once looked up.
+  bool looked = false;
+  std::vector<LayerStart>::iterator from;
   if (g_chainBottom) {
     h = hint ? hint : g_chainBottom;
     // A hint whose lower neighbour is already above the new layer cannot start the search.
     if (h->lower_ && h->lower_->layer_ > layer) h = g_chainBottom;
     if (h->layer_ < layer) {
-      auto from = FirstLayerFrom(layer);
+      from = FirstLayerFrom(layer);
+      looked = true;
       h = from != g_layers.end() ? from->lowest : nullptr;
     }
   }
@@ -92,7 +96,7 @@ void SpriteChainAccess::Insert(Sprite* s, Sprite* hint) {
   }
   // Below everything of its layer (or the first of it): the layer now starts here.
   if (!s->lower_ || s->lower_->chainLayer_ != layer) {
-    auto at = FirstLayerFrom(layer);
+    auto at = looked ? from : FirstLayerFrom(layer);
     if (at != g_layers.end() && at->layer == layer) {
       at->lowest = s;
     } else {
