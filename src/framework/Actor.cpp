@@ -36,10 +36,16 @@ struct ActorRegistryAccess {
     uint64_t cursorOrder = 0;
   };
 
-  static Registry& Get() {
-    static Registry registry;
-    return registry;
-  }
+  // Made before anything runs (no guard to test on every call) and never destroyed, so
+  // that actors deleted by other exit-time destructors still find it.
+  union Holder {
+    constexpr Holder() : registry() {}
+    ~Holder() {}
+    Registry registry;
+  };
+  static constinit Holder holder;
+
+  static Registry& Get() { return holder.registry; }
 
   // A closure rather than a function pointer, so that sorts and searches inline it.
   static constexpr auto Before = [](const Actor* a, const Actor* b) { return a->order_ < b->order_; };
@@ -284,6 +290,8 @@ struct ActorRegistryAccess {
     return all;
   }
 };
+
+constinit ActorRegistryAccess::Holder ActorRegistryAccess::holder;
 
 namespace {
 using Access = ActorRegistryAccess;
