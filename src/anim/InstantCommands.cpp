@@ -2,12 +2,13 @@
 // are a mistake of the caller; they are left untouched rather than misused.
 #include "anim/InstantCommands.h"
 
+#include "anim/TargetCast.h"
 #include "particles/FXSprite.h"
 #include "scene/Sprite.h"
 #include "sound/Sound.h"
 
 bool SSC_SetPck::Start() {
-  if (auto* pck = dynamic_cast<PckSprite*>(target_)) pck->SetPicture(picture_, frame_);
+  if (auto* pck = AsPckSprite(target_)) pck->SetPicture(picture_, frame_);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "anim/SineMemo.h"
+#include "anim/TargetCast.h"
 #include "scene/PckResource.h"
 #include "scene/Sprite.h"
 
@@ -84,7 +85,7 @@ void SSC_RotateFromTo::Apply(int32_t step, int32_t duration) {
 }
 
 void SSC_Raskachivanie::Prepare() {
-  auto* pck = dynamic_cast<PckSprite*>(target_);
+  auto* pck = AsPckSprite(target_);
   if (!pck || !pck->GetPicture()) return;
   const PckResource* picture = pck->GetPicture();
   pck->SetPivot(static_cast<float>(picture->FrameWidth(0) * 0.5),
@@ -98,7 +99,7 @@ void SSC_Raskachivanie::Apply(int32_t step, int32_t duration) {
 }
 
 void SSC_Pokachivanie::Prepare() {
-  auto* pck = dynamic_cast<PckSprite*>(target_);
+  auto* pck = AsPckSprite(target_);
   if (!pck || !pck->GetPicture()) return;
   pck->SetPivot(static_cast<float>(pck->GetPicture()->FrameWidth(0) * 0.5), 5.0f);
 }

@@ -2,6 +2,7 @@
 // and dual commands step by step.
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "AnimFixture.h"
@@ -11,6 +12,7 @@
 #include "anim/MoveCommands.h"
 #include "anim/SSC_Dual.h"
 #include "anim/SlideShow.h"
+#include "particles/FXSprite.h"
 
 using animtest::AnimTest;
 using animtest::Owner;
@@ -240,4 +242,29 @@ TEST_F(AnimTest, SetPckWithoutPictureClearsTheSprite) {
   EXPECT_EQ(show->sprite.GetPicture(), nullptr);
   EXPECT_EQ(show->sprite.GetWidth(), 0);
   EXPECT_EQ(show->sprite.GetRect(), SpriteRect{});
+}
+
+// Picture commands act on any picture sprite, a class derived from PckSprite too, and leave
+// sprites of other kinds as they are.
+TEST_F(AnimTest, PictureCommandsServeEveryPictureSpriteAndNoOtherKind) {
+  struct Framed : PckSprite {};
+  Framed framed;
+  FXSprite effect;
+  for (Sprite* target : std::initializer_list<Sprite*>{&framed, &effect}) {
+    auto* set = new SSC_SetPck(&picture, 1);
+    set->SetTarget(target);
+    EXPECT_TRUE(set->Start());
+    auto* sway = Timed(new SSC_Pokachivanie(1, 0.5f, 0.0f), 4);
+    sway->SetTarget(target);
+    sway->Start();
+    set->Kill();
+    sway->Kill();
+  }
+  EXPECT_EQ(framed.GetPicture(), &picture);
+  EXPECT_EQ(framed.GetWidth(), 40);
+  EXPECT_EQ(framed.PivotX(), 20.0f);
+  EXPECT_EQ(framed.PivotY(), 5.0f);
+  EXPECT_EQ(effect.GetWidth(), 0);
+  EXPECT_EQ(effect.PivotX(), 0.0f);
+  Tick();
 }
