@@ -93,9 +93,28 @@ void SSC_Raskachivanie::Prepare() {
 }
 
 void SSC_Raskachivanie::Apply(int32_t step, int32_t duration) {
-  const float phase = kTwoPi * static_cast<float>(step) / static_cast<float>(duration);
+  const float* sine = sines_ ? sines_->At(step, duration) : nullptr;
+  if (!sine || !target_) {
+    ApplyUntabled(step, duration);
+    return;
+  }
+  target_->SetRotation(*sine * (static_cast<float>(direction_) * amplitude_) + baseAngle_);
+}
+
+// Out of line: taken once per command and duration, or for a step the table does not hold.
+void SSC_Raskachivanie::ApplyUntabled(int32_t step, int32_t duration) {
+  struct SwingStepsTag {};
+  sines_ = TableOfSteps<SwingStepsTag, float>(duration, [](int32_t s, int32_t d) {
+    return std::sin(kTwoPi * static_cast<float>(s) / static_cast<float>(d));
+  });
+  if (!target_) return;
   const float swing = static_cast<float>(direction_) * amplitude_;
-  if (target_) target_->SetRotation(RememberedSin(phase) * swing + baseAngle_);
+  if (const float* sine = sines_ ? sines_->At(step, duration) : nullptr) {
+    target_->SetRotation(*sine * swing + baseAngle_);
+    return;
+  }
+  const float phase = kTwoPi * static_cast<float>(step) / static_cast<float>(duration);
+  target_->SetRotation(RememberedSin(phase) * swing + baseAngle_);
 }
 
 void SSC_Pokachivanie::Prepare() {

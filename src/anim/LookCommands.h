@@ -90,7 +90,11 @@ class SSC_RotateFromTo : public SlideShowLongCommand {
   double value_ = 0.0;
 };
 
+template <typename T>
+struct StepTable;
+
 // Rocking: one full swing out and back about the picture's centre, ending at the base angle.
+// The sines of every step of its duration are looked up in a table made once per duration.
 class SSC_Raskachivanie : public SlideShowLongCommand {
  public:
   SSC_Raskachivanie(int32_t direction, float amplitude, float baseAngle)
@@ -102,6 +106,8 @@ class SSC_Raskachivanie : public SlideShowLongCommand {
   int32_t direction_ = 1;
   float amplitude_ = 0.0f;
   float baseAngle_ = 0.0f;
+  [[gnu::noinline]] void ApplyUntabled(int32_t step, int32_t duration);
+  const StepTable<float>* sines_ = nullptr;
 };
 
 // Swaying: the same swing about a point 5 pixels below the picture's top centre.

@@ -42,16 +42,42 @@ void SSC_SpeedyMorph::Prepare() {
 }
 
 void SSC_SpeedyMorph::Apply(int32_t step, int32_t duration) {
-  const double e = Ease(Fraction(step, duration));
+  PlaceAt(Ease(Fraction(step, duration)));
+}
+
+void SSC_SpeedyMorph::PlaceAt(double e) {
   const int32_t y = startY_ + static_cast<int32_t>(e * (toY_ - startY_));
   const int32_t x = startX_ + static_cast<int32_t>(e * (toX_ - startX_));
   if (target_) target_->SetPosition(x, y);
 }
 
+namespace {
+
+double SinusEase(double t) { return t - std::sin(t * 6.283185307) / 6.283185307; }
+
+}  // namespace
+
+void SSC_SinusMorphTo::Apply(int32_t step, int32_t duration) {
+  if (const double* e = eases_ ? eases_->At(step, duration) : nullptr) {
+    PlaceAt(*e);
+    return;
+  }
+  ApplyUntabled(step, duration);
+}
+
+// Out of line: taken once per command and duration, or for a step the table does not hold.
+void SSC_SinusMorphTo::ApplyUntabled(int32_t step, int32_t duration) {
+  struct SinusStepsTag {};
+  eases_ = TableOfSteps<SinusStepsTag, double>(
+      duration, [](int32_t s, int32_t d) { return SinusEase(Fraction(s, d)); });
+  const double* e = eases_ ? eases_->At(step, duration) : nullptr;
+  PlaceAt(e ? *e : Ease(Fraction(step, duration)));
+}
+
 // The whole curve is remembered, not only its sine: the division is as slow as the look-up.
 double SSC_SinusMorphTo::Ease(double t) {
   struct SinusEaseTag {};
-  return Remembered<SinusEaseTag>(t, [](double v) { return v - std::sin(v * 6.283185307) / 6.283185307; });
+  return Remembered<SinusEaseTag>(t, SinusEase);
 }
 
 double SSC_SpeedUpTo::Ease(double t) {

@@ -27,6 +27,9 @@ class SSC_PositionMorph : public SSC_MorphTo {
   void Prepare() override;
 };
 
+template <typename T>
+struct StepTable;
+
 // A move whose progress follows an easing curve of t = step / duration.
 class SSC_SpeedyMorph : public SlideShowLongCommand {
  public:
@@ -36,6 +39,10 @@ class SSC_SpeedyMorph : public SlideShowLongCommand {
   // Slot 11.
   virtual double Ease(double t) = 0;
 
+ protected:
+  // Puts the target at the eased progress e of the way.
+  void PlaceAt(double e);
+
  private:
   int32_t toX_ = 0;
   int32_t toY_ = 0;
@@ -43,11 +50,17 @@ class SSC_SpeedyMorph : public SlideShowLongCommand {
   int32_t startY_ = 0;
 };
 
-// Slow at both ends, fastest in the middle.
-class SSC_SinusMorphTo : public SSC_SpeedyMorph {
+// Slow at both ends, fastest in the middle. The eases of every step of its duration are
+// looked up in a table made once per duration.
+class SSC_SinusMorphTo final : public SSC_SpeedyMorph {
  public:
   using SSC_SpeedyMorph::SSC_SpeedyMorph;
+  void Apply(int32_t step, int32_t duration) override;
   double Ease(double t) override;
+
+ private:
+  [[gnu::noinline]] void ApplyUntabled(int32_t step, int32_t duration);
+  const StepTable<double>* eases_ = nullptr;
 };
 
 // Starts slowly, arrives fast.

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 // One table per Tag; compute(x) must depend on x alone.
 template <typename Tag, typename T, typename Compute>
@@ -33,4 +35,37 @@ template <typename T>
 T RememberedSin(T x) {
   struct SinTag {};
   return Remembered<SinTag>(x, [](T v) { return std::sin(v); });
+}
+
+// The values of a pure function of (step, duration) for every step 0..duration of one
+// duration, computed once per duration and kept for the thread's life: a long command that
+// looks its step up gets the very value the function gives.
+template <typename T>
+struct StepTable {
+  int32_t duration = 0;
+  std::vector<T> values;  // duration + 1 of them
+  // The value for the step when this is the table of that duration, else null.
+  const T* At(int32_t step, int32_t forDuration) const {
+    if (forDuration != duration || step < 0 || step > duration) return nullptr;
+    return values.data() + step;
+  }
+};
+
+// One set of tables per Tag; compute(step, duration) must depend on those alone. Null for a
+// duration below 1 or above kMaxTabledDuration (the caller computes those itself).
+constexpr int32_t kMaxTabledDuration = 4096;
+template <typename Tag, typename T, typename Compute>
+const StepTable<T>* TableOfSteps(int32_t duration, Compute compute) {
+  if (duration < 1 || duration > kMaxTabledDuration) return nullptr;
+  thread_local std::vector<std::unique_ptr<StepTable<T>>> byDuration;
+  if (byDuration.size() <= static_cast<size_t>(duration)) byDuration.resize(static_cast<size_t>(duration) + 1);
+  std::unique_ptr<StepTable<T>>& table = byDuration[static_cast<size_t>(duration)];
+  if (!table) {
+    auto fresh = std::make_unique<StepTable<T>>();
+    fresh->duration = duration;
+    fresh->values.reserve(static_cast<size_t>(duration) + 1);
+    for (int32_t s = 0; s <= duration; ++s) fresh->values.push_back(compute(s, duration));
+    table = std::move(fresh);
+  }
+  return table.get();
 }

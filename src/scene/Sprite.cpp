@@ -28,7 +28,7 @@ void Sprite::SetPositionF(float x, float y) {
   if (x == x_ && y == y_) return;
   x_ = x;
   y_ = y;
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetPosition(int32_t x, int32_t y) {
@@ -37,13 +37,13 @@ void Sprite::SetPosition(int32_t x, int32_t y) {
   if (fx == x_ && fy == y_) return;
   x_ = fx;
   y_ = fy;
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetAlpha(int32_t alpha) {
   if (alpha == alpha_) return;
   alpha_ = alpha;
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetColor(int32_t red, int32_t green, int32_t blue) {
@@ -52,7 +52,7 @@ void Sprite::SetColor(int32_t red, int32_t green, int32_t blue) {
   green_ = green;
   blue_ = blue;
   if (colourWatcher_) colourWatcher_->Wake();
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetLayer(int32_t layer) {
@@ -60,12 +60,12 @@ void Sprite::SetLayer(int32_t layer) {
   layer_ = layer;
   Sprite* hint = SpriteChainAccess::Remove(this);
   SpriteChainAccess::Insert(this, hint);
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetVisible(bool visible) {
   visible_ = visible ? 1 : 0;
-  Refresh();
+  RefreshBound();
 }
 
 void Sprite::SetScale(float scaleX, float scaleY) {

@@ -36,7 +36,8 @@ class Sprite {
   Sprite& operator=(const Sprite&) = delete;
 
   // Slot order matters: every sprite class keeps it and appends its own operations after.
-  // Moves the bound hit region to GetRect and the sprite's layer.
+  // Moves the bound hit region to GetRect and the sprite's layer. The setters call it only
+  // while a region is bound.
   virtual void Refresh();
   // Leaves the chain and drops the mouse binding.
   virtual ~Sprite() = 0;
@@ -112,6 +113,10 @@ class Sprite {
 
  private:
   friend class SpriteChainAccess;
+  // Refresh concerns the bound hit region only: without one there is nothing to move.
+  void RefreshBound() {
+    if (binding_.handle != 0) Refresh();
+  }
   Sprite* upper_ = nullptr;
   Sprite* lower_ = nullptr;
   // The layer under which the chain filed this sprite (the chain's index of layers uses it).
