@@ -1,6 +1,8 @@
 // Ticks and moves per second of a running level on the headless backend: an 11-row field
 // whose rows are pushed by a one-second shift clock while a move is made as soon as it is
-// the player's turn; a lost game starts again. With and without drawing each frame.
+// the player's turn; a lost game starts again. With and without drawing each frame. The
+// progress saves go to the background writer, as in the game: the CPU time measured is the
+// whole process's, that thread's included.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -43,6 +45,7 @@ bool SetUpGame() {
   std::ofstream(root / "user" / "vm_bench_levels.ini") << kLevels;
   ClearSettingsCache();
   if (!SetSettingsFile(kMainSettingsFile, false)) return false;
+  SetBackgroundWrites(true);
   Config().LoadAll();
   Game::SetFixedSeed(true, 5);
   StartGameAt(1, 1);
@@ -93,6 +96,7 @@ void RunTicks(benchmark::State& state, bool draw) {
   state.counters["moves_per_second"] =
       benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["ticks_per_move"] = moves ? static_cast<double>(ticks) / static_cast<double>(moves) : 0.0;
+  Config().FinishSaves();
   DestroyAllActors();
   DestroyConfig();
   if (draw) ReleaseRenderer();
@@ -103,6 +107,6 @@ void BM_LevelTicksDrawn(benchmark::State& state) { RunTicks(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_LevelTicks)->MinTime(2.0);
-BENCHMARK(BM_LevelTicksDrawn)->MinTime(2.0);
+BENCHMARK(BM_LevelTicks)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_LevelTicksDrawn)->MinTime(2.0)->MeasureProcessCPUTime();
 BENCHMARK_MAIN();

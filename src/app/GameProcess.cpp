@@ -158,6 +158,9 @@ int InitBeforeWindow() {
     SetUserFolderOverride(g_options.userDir);
   }
   SetSettingsFile(kMainSettingsFile, true);
+  // Progress saves made in play are written by a thread of their own (the tick never waits
+  // for the disk); Shutdown waits for them.
+  SetBackgroundWrites(true);
   // Before the window, whose kind depends on it.
   platform::RequestRenderer(ChosenRenderer(g_options.renderer));
   LoadLocalisationFromSettings();
@@ -286,6 +289,7 @@ bool SaveCurrentScreenshot(const std::string& pngPath) {
 
 int FrameStep() {
   FrameworkState& s = Framework();
+  Config().TellAboutFailedSaves();
   if (s.idle) {
     MoveCursor();
     DrawGameFrame();
@@ -325,6 +329,7 @@ int Shutdown() {
   UninstallCursor();
   delete g_cursor;
   g_cursor = nullptr;
+  Config().FinishSaves();  // every save is on the disk before the program ends
   DestroyConfig();
   DestroyDispatcher();
   StopSound();
@@ -335,6 +340,7 @@ int Shutdown() {
   SetAmbientBeatSource(nullptr);
   ReleaseParticleSystem();
   ReleaseRenderer();
+  StopBackgroundWrites();
   return 1;
 }
 

@@ -128,7 +128,16 @@ class GameConfig {
 
   // Player records (the users file).
   bool LoadCurrentPlayer();
+  // Writes the record into the users file; false (and the player told) when it could not be
+  // written. With background writes on it is handed over (false only when that could not be
+  // done) and reaches the disk a little later: FinishSaves waits for it.
   bool SaveProgress();
+  // Waits until every save handed over is on the disk; false, and the player told, when one
+  // failed (the file then holds the last record written).
+  bool FinishSaves();
+  // Tells the player about a save that failed in the background since the last call (called
+  // every frame); true when there was one. Does not wait.
+  bool TellAboutFailedSaves();
   bool SetMusicVolume(int32_t v);
   bool SetSoundVolume(int32_t v);
   bool ToggleShowHints();

@@ -148,7 +148,16 @@ bool GameConfig::LoadCurrentPlayer() {
   return restored;
 }
 
+namespace {
+void TellProgressNotSaved() {
+  platform::DesktopServices().MessageBox("Error", LocaliseOr("NOTICE_PROGRESSNOTSAVED", kProgressNotSaved));
+}
+}  // namespace
+
+// The record is handed to the background writer when background writes are on: the tick that
+// saves does not wait for the disk. A failure is then told by TellAboutFailedSaves.
 bool GameConfig::SaveProgress() {
+  TellAboutFailedSaves();
   FileSelection sel(usersFile, false);
   if (!sel.Ok()) return false;
   const std::string s = PlayerSection(currentPlayer);
@@ -173,13 +182,25 @@ bool GameConfig::SaveProgress() {
   put("UserBottlePercents", WriteIntList(p.bottlePercents));
   put("TipsStatus", WriteIntList(p.tipsStatus));
   if (p.levelSession > 0 && savedLevelWriter_) savedLevelWriter_(currentPlayer);
-  ok = batch.Commit() && ok;
+  ok = batch.CommitInBackground() && ok;
   ok = sel.Restore() && ok;
   // The file on disk is then still the last whole record; the player has to know that this
   // progress is not in it.
-  if (!ok)
-    platform::DesktopServices().MessageBox("Error", LocaliseOr("NOTICE_PROGRESSNOTSAVED", kProgressNotSaved));
+  if (!ok) TellProgressNotSaved();
   return ok;
+}
+
+bool GameConfig::FinishSaves() {
+  FinishBackgroundWrites();
+  return !TellAboutFailedSaves();
+}
+
+bool GameConfig::TellAboutFailedSaves() {
+  if (!BackgroundWritesOn()) return false;
+  const std::vector<std::string> failed = TakeFailedBackgroundWrites();
+  if (failed.empty()) return false;
+  TellProgressNotSaved();
+  return true;
 }
 
 namespace {

@@ -30,6 +30,7 @@ void GameConfig::NoteUsersProblem(const std::string& problem) {
 
 void GameConfig::CleanUsersFile() {
   const std::string path = SettingsFile();
+  FinishBackgroundWrites();  // the disk is read here, not the cache
   const auto bytes = platform::fs::ReadFile(path);
   if (!bytes) return;
   std::vector<std::string> found;

@@ -1,12 +1,14 @@
 // The per-user folder, the current settings file and the cached INI documents.
 #include "framework/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "framework/BackgroundWriter.h"
 #include "framework/IniFile.h"
 #include "platform/FileSystem.h"
 
@@ -19,6 +21,13 @@ struct CachedFile {
   std::optional<platform::fs::FileStamp> stamp;  // of the file when parsed or written
   // The bytes the file held at that stamp (nothing when it could not be read).
   std::optional<std::string> onDisk;
+  // Writes handed to the background writer: the number of the last one and of the last one
+  // ended, and the bytes of the last one. While one has not ended, the cache is what the
+  // file is going to hold and the disk is not read.
+  uint64_t sentNumber = 0;
+  uint64_t endedNumber = 0;
+  std::string sent = {};
+  bool Sending() const { return sentNumber != endedNumber; }
 };
 
 struct SettingsState {
@@ -31,6 +40,10 @@ struct SettingsState {
   // Files read from elsewhere (or started empty) because they could not be made where they
   // belong: their edits live in memory only.
   std::set<std::string> memoryOnly;
+  bool backgroundWrites = false;
+  // Files whose background write failed, not yet told (kept while a newer write may still
+  // bring the file up to date).
+  std::set<std::string> failedInBackground;
 };
 
 SettingsState& State() {
@@ -38,13 +51,44 @@ SettingsState& State() {
   return state;
 }
 
+// Takes in what the background writer has finished: a file written has the stamp and the
+// bytes of that write; a failed write is noted for the player.
+void TakeInBackgroundResults() {
+  if (!background_writer::HasResults()) return;
+  SettingsState& s = State();
+  for (background_writer::Result& r : background_writer::TakeResults()) {
+    auto it = s.cache.find(r.path);
+    if (it == s.cache.end()) continue;
+    CachedFile& cached = it->second;
+    cached.endedNumber = std::max(cached.endedNumber, r.number);
+    if (r.ok) {
+      cached.stamp = r.stamp;
+      cached.onDisk = std::move(r.bytes);
+      s.failedInBackground.erase(r.path);
+    } else {
+      s.failedInBackground.insert(r.path);
+    }
+  }
+}
+
+// Waits for the background writes and takes their results in.
+void FinishBackground() {
+  background_writer::WaitUntilIdle();
+  TakeInBackgroundResults();
+}
+
 // The parsed current file. A file changed on disk since it was read is parsed again, so a
-// hand edit made while the game runs is seen, not overwritten with stale contents.
+// hand edit made while the game runs is seen, not overwritten with stale contents. Not while
+// the cache holds edits the disk does not have yet: those of a batch not written, or a
+// background write not ended.
 IniFile* Current() {
   SettingsState& s = State();
   if (s.settingsFile.empty()) return nullptr;
-  const auto stamp = platform::fs::Stamp(s.settingsFile);
+  TakeInBackgroundResults();
   auto it = s.cache.find(s.settingsFile);
+  if (it != s.cache.end() && (it->second.Sending() || (s.batchDepth > 0 && s.pendingFile == s.settingsFile)))
+    return &it->second.ini;
+  const auto stamp = platform::fs::Stamp(s.settingsFile);
   if (it == s.cache.end() || it->second.stamp != stamp) {
     auto bytes = platform::fs::ReadFile(s.settingsFile);
     CachedFile parsed{IniFile::Parse(bytes ? *bytes : std::string()), stamp, std::move(bytes)};
@@ -53,13 +97,26 @@ IniFile* Current() {
   return &it->second.ini;
 }
 
-bool WriteOut(const std::string& file) {
+// Writes the cached file; in the background when asked and background writes are on (true
+// then means handed over). A write made here waits for the file's background writes first,
+// so that they cannot land after it.
+bool WriteOut(const std::string& file, bool inBackground = false) {
   SettingsState& s = State();
   auto it = s.cache.find(file);
   if (it == s.cache.end()) return true;
   if (s.memoryOnly.count(file) != 0) return false;  // kept, but not on disk
   CachedFile& cached = it->second;
   std::string bytes = cached.ini.Serialize();
+  if (inBackground && s.backgroundWrites) {
+    const bool same = cached.Sending() ? cached.sent == bytes
+                                       : cached.stamp && cached.onDisk && *cached.onDisk == bytes &&
+                                             platform::fs::Stamp(file) == cached.stamp;
+    if (same) return true;
+    cached.sent = bytes;
+    cached.sentNumber = background_writer::Submit(file, std::move(bytes));
+    return true;
+  }
+  if (cached.Sending()) FinishBackground();
   // A file that still holds exactly these bytes (unchanged since it was read or written) is
   // left alone: rewriting it would change nothing on disk.
   if (cached.stamp && cached.onDisk && *cached.onDisk == bytes && platform::fs::Stamp(file) == cached.stamp)
@@ -74,12 +131,12 @@ bool WriteOut(const std::string& file) {
 }
 
 // Writes the gathered edits of a batch; false when that failed.
-bool FlushPending() {
+bool FlushPending(bool inBackground = false) {
   SettingsState& s = State();
   if (s.pendingFile.empty()) return true;
   const std::string file = std::move(s.pendingFile);
   s.pendingFile.clear();
-  const bool ok = WriteOut(file) && !s.pendingFailed;
+  const bool ok = WriteOut(file, inBackground) && !s.pendingFailed;
   s.pendingFailed = false;
   return ok;
 }
@@ -253,15 +310,56 @@ bool SettingsBatch::Commit() {
   return FlushPending() && !failedBefore;
 }
 
+bool SettingsBatch::CommitInBackground() {
+  SettingsState& s = State();
+  const bool failedBefore = s.pendingFailed;
+  s.pendingFailed = false;
+  return FlushPending(true) && !failedBefore;
+}
+
+void SetBackgroundWrites(bool on) {
+  if (!on) FinishBackground();
+  State().backgroundWrites = on;
+}
+
+bool BackgroundWritesOn() { return State().backgroundWrites; }
+
+void FinishBackgroundWrites() { FinishBackground(); }
+
+std::vector<std::string> TakeFailedBackgroundWrites() {
+  TakeInBackgroundResults();
+  SettingsState& s = State();
+  std::vector<std::string> failed;
+  for (auto it = s.failedInBackground.begin(); it != s.failedInBackground.end();) {
+    const auto cached = s.cache.find(*it);
+    if (cached != s.cache.end() && cached->second.Sending()) {
+      ++it;  // a newer write of the file is still on its way
+    } else {
+      failed.push_back(*it);
+      it = s.failedInBackground.erase(it);
+    }
+  }
+  return failed;
+}
+
+void StopBackgroundWrites() {
+  FinishBackground();
+  background_writer::Stop();
+}
+
 // Files kept in memory only have nothing to read back from.
 void ClearSettingsCache() {
+  FinishBackground();
   SettingsState& s = State();
   for (auto it = s.cache.begin(); it != s.cache.end();) {
     it = s.memoryOnly.count(it->first) != 0 ? std::next(it) : s.cache.erase(it);
   }
 }
 
-void ResetSettings() { State() = SettingsState{}; }
+void ResetSettings() {
+  StopBackgroundWrites();
+  State() = SettingsState{};
+}
 
 namespace {
 bool IsWriterTemporary(const std::string& name) {

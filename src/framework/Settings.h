@@ -51,7 +51,26 @@ class SettingsBatch {
   SettingsBatch& operator=(const SettingsBatch&) = delete;
   // Writes what is gathered now; false when that write failed (the file is then unchanged).
   bool Commit();
+  // With background writes on, hands what is gathered to the background writer instead and
+  // returns at once (true: handed over); its result is learnt later (see below). Otherwise
+  // the same as Commit.
+  bool CommitInBackground();
 };
+
+// Background writes: off until turned on (the game turns them on at start). A file written
+// in the background is the old or the new whole file after any crash, as every write; its
+// reads and writes here see the new contents at once. A write of the same file that is not
+// in the background first waits for those in the background.
+void SetBackgroundWrites(bool on);
+bool BackgroundWritesOn();
+// Waits until every background write has reached the disk or failed.
+void FinishBackgroundWrites();
+// The files whose last background write failed since the last call (a failure mended by a
+// newer write of the same file is not listed); does not wait.
+std::vector<std::string> TakeFailedBackgroundWrites();
+// Finishes the background writes, removes the writer's temporary files and ends its thread
+// (the end of the program).
+void StopBackgroundWrites();
 
 // Removes what writes cut short by a crash or a power cut left in the per-user folder: the
 // temporary files of the atomic writer ("NAME.tmp" and six letters or digits), which never

@@ -112,25 +112,48 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return out;
 }
 
+std::string ScratchName(const std::string& path) {
+  // Six base-36 digits hold every process id Linux hands out (at most 2^22).
+  constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  unsigned long id = static_cast<unsigned long>(::getpid());
+  char digits[7] = "000000";
+  for (int i = 5; i >= 0; --i) {
+    digits[i] = kDigits[id % 36];
+    id /= 36;
+  }
+  return path + ".tmp" + digits;
+}
+
+bool SyncFolderOf(const std::string& path) {
+  const int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool ok = ::fsync(dir) == 0;
+  ::close(dir);
+  return ok;
+}
+
+// The temporary file has a name of this process (no search for a free random name); only
+// when something else holds that name does a random one stand in, and the file found there is
+// left alone.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-  std::string tmpl = path + ".tmpXXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
+  std::string tmp = ScratchName(path);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    tmp = path + ".tmpXXXXXX";
+    fd = ::mkstemp(tmp.data());
+    // Keep the permissions an ordinary file of the user would get.
+    if (fd >= 0) ::fchmod(fd, 0644);
+  }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  // Keep the permissions an ordinary file of the user would get.
-  ::fchmod(fd, 0644);
   ok = (::close(fd) == 0) && ok;
   if (ok && g_crashBeforeRename) return false;  // as if the process died here
-  if (!ok || ::rename(tmpl.c_str(), path.c_str()) != 0) {
-    ::unlink(tmpl.c_str());
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
     return false;
   }
   // Make the rename itself durable.
-  const int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  SyncFolderOf(path);
   return true;
 }
 
@@ -180,6 +203,7 @@ std::string ExecutableDirectory() {
 }
 
 void SimulateCrashBeforeRename(bool on) { g_crashBeforeRename = on; }
+bool CrashBeforeRenameSimulated() { return g_crashBeforeRename; }
 
 }  // namespace platform::fs
 

@@ -23,6 +23,11 @@ std::optional<std::string> ReadFile(const std::string& path);
 // Writes the whole file atomically: a temporary file in the same folder, flushed and
 // synced, then renamed over the old one. The old file is untouched on any failure.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// The name of the temporary file this process writes `path` through: the path, ".tmp" and six
+// letters or digits made from the process id.
+std::string ScratchName(const std::string& path);
+// Syncs the folder holding path, so that a rename into it survives a power cut.
+bool SyncFolderOf(const std::string& path);
 // Copies src over dst (atomically, as above).
 bool CopyFile(const std::string& src, const std::string& dst);
 bool RemoveFile(const std::string& path);
@@ -39,6 +44,7 @@ std::string ExecutableDirectory();
 // Test seam: set by tests to simulate a crash between writing the temporary file and the
 // rename. While set, WriteFileAtomic leaves the temporary file behind and reports failure.
 void SimulateCrashBeforeRename(bool on);
+bool CrashBeforeRenameSimulated();
 
 }  // namespace platform::fs
 

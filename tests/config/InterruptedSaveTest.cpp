@@ -1,6 +1,7 @@
 // Saving the player when the process dies mid-write or the disk is full: the users file is
 // always the old or the new whole record, and what a killed write leaves is cleaned away at
-// the next start. The child processes use the real atomic writer on the real file system.
+// the next start. The child processes use the real atomic writer on the real file system,
+// saving at once or through the background writer, as the game does.
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -64,14 +65,29 @@ std::vector<std::string> Temporaries(const std::string& folder) {
   return found;
 }
 
+// Each test runs with the saves written at once and with them handed to the background writer.
+class SaveModeTest : public ConfigTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    SetBackgroundWrites(GetParam());
+  }
+};
+
 }  // namespace
 
-TEST_F(ConfigTest, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewWholeRecord) {
+INSTANTIATE_TEST_SUITE_P(Saves, SaveModeTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                           return mode.param ? "InTheBackground" : "AtOnce";
+                         });
+
+TEST_P(SaveModeTest, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewWholeRecord) {
   WriteUsers(kPlayers);
   GameConfig& config = Config();
   ASSERT_TRUE(config.LoadAll());
   SetRecord(config.player, 1);
   ASSERT_TRUE(config.SaveProgress());
+  ASSERT_TRUE(config.FinishSaves());
 
   std::mt19937 random(20261220);
   std::uniform_int_distribution<int> moment(0, 3000);  // microseconds
@@ -119,7 +135,7 @@ TEST_F(ConfigTest, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewWholeRecord) {
   EXPECT_EQ(Config().player.money, last);
 }
 
-TEST_F(ConfigTest, ASaveOnAFullDiskKeepsTheOldFileAndTellsThePlayer) {
+TEST_P(SaveModeTest, ASaveOnAFullDiskKeepsTheOldFileAndTellsThePlayer) {
   WriteUsers(kPlayers);
   ASSERT_TRUE(Config().LoadAll());
   const std::string before = Users();
@@ -135,7 +151,8 @@ TEST_F(ConfigTest, ASaveOnAFullDiskKeepsTheOldFileAndTellsThePlayer) {
     auto& boxes = platform::headless::Desktop().boxes;
     boxes.clear();
     SetRecord(Config().player, 999);
-    const bool saved = Config().SaveProgress();
+    // In the background the failure is learnt when the save has ended.
+    const bool saved = Config().SaveProgress() && Config().FinishSaves();
     const bool told = boxes.size() == 1 && boxes[0].rfind("Error: Your progress could not be saved", 0) == 0;
     ::_exit(!saved && told ? 0 : 1);
   }

@@ -19,6 +19,7 @@ if "$game" --no-such-option 2>/dev/null; then fail "an unknown option is refused
 [ -f "$work/user/vm_game.ini" ] || fail "the settings file was not copied on first start"
 [ -f "$work/user/vm_users.ini" ] || fail "the players file was not created"
 [ ! -e "$work/user/vellomir.lock" ] || fail "the instance lock was left behind"
+if ls "$work/user" | grep -q '\.tmp'; then fail "temporary files were left behind: $(ls "$work/user")"; fi
 
 # A script: its dumps reach standard output at their ticks.
 printf '5 dump nothing-here\n' > "$work/script.txt"
