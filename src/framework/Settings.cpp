@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-#include "framework/BackgroundWriter.h"
+#include "platform/BackgroundWriter.h"
 #include "framework/IniFile.h"
 #include "platform/FileSystem.h"
 
@@ -54,9 +54,9 @@ SettingsState& State() {
 // Takes in what the background writer has finished: a file written has the stamp and the
 // bytes of that write; a failed write is noted for the player.
 void TakeInBackgroundResults() {
-  if (!background_writer::HasResults()) return;
+  if (!platform::background_writer::HasResults()) return;
   SettingsState& s = State();
-  for (background_writer::Result& r : background_writer::TakeResults()) {
+  for (platform::background_writer::Result& r : platform::background_writer::TakeResults()) {
     auto it = s.cache.find(r.path);
     if (it == s.cache.end()) continue;
     CachedFile& cached = it->second;
@@ -73,7 +73,7 @@ void TakeInBackgroundResults() {
 
 // Waits for the background writes and takes their results in.
 void FinishBackground() {
-  background_writer::WaitUntilIdle();
+  platform::background_writer::WaitUntilIdle();
   TakeInBackgroundResults();
 }
 
@@ -113,7 +113,7 @@ bool WriteOut(const std::string& file, bool inBackground = false) {
                                              platform::fs::Stamp(file) == cached.stamp;
     if (same) return true;
     cached.sent = bytes;
-    cached.sentNumber = background_writer::Submit(file, std::move(bytes));
+    cached.sentNumber = platform::background_writer::Submit(file, std::move(bytes));
     return true;
   }
   if (cached.Sending()) FinishBackground();
@@ -344,7 +344,7 @@ std::vector<std::string> TakeFailedBackgroundWrites() {
 
 void StopBackgroundWrites() {
   FinishBackground();
-  background_writer::Stop();
+  platform::background_writer::Stop();
 }
 
 // Files kept in memory only have nothing to read back from.

@@ -6,7 +6,7 @@
 
 #include "config/ConfigFixture.h"
 #include "config/FileSelection.h"
-#include "framework/BackgroundWriter.h"
+#include "platform/BackgroundWriter.h"
 #include "framework/IniFile.h"
 #include "platform/headless/Headless.h"
 
@@ -41,8 +41,8 @@ class BackgroundSaveTest : public ConfigTest {
 
 TEST_F(BackgroundSaveTest, QuickSavesMergeIntoTheNewestRecordWhichReadsSeeAtOnce) {
   GameConfig& c = Config();
-  background_writer::HoldWrites(true);
-  const uint64_t writesBefore = background_writer::WritesMade();
+  platform::background_writer::HoldWrites(true);
+  const uint64_t writesBefore = platform::background_writer::WritesMade();
   for (int32_t n = 1; n <= 40; ++n) {
     c.player.money = n;
     c.player.score = 1000 + n;
@@ -55,7 +55,7 @@ TEST_F(BackgroundSaveTest, QuickSavesMergeIntoTheNewestRecordWhichReadsSeeAtOnce
     EXPECT_EQ(ReadInt("User1", "Money", -1), 40);
   }
   ASSERT_TRUE(c.FinishSaves());
-  EXPECT_EQ(background_writer::WritesMade() - writesBefore, 1u);
+  EXPECT_EQ(platform::background_writer::WritesMade() - writesBefore, 1u);
   EXPECT_EQ(OnDisk("Money"), "40");
   EXPECT_EQ(OnDisk("LastScore"), "1040");
   EXPECT_EQ(IniFile::Parse(Users()).Section("User0"), IniFile::Parse(kPlayers).Section("User0"));
@@ -65,7 +65,7 @@ TEST_F(BackgroundSaveTest, QuickSavesMergeIntoTheNewestRecordWhichReadsSeeAtOnce
 TEST_F(BackgroundSaveTest, AWriteMadeAtOnceWaitsForTheSavesBeforeIt) {
   GameConfig& c = Config();
   for (int round = 0; round < 20; ++round) {
-    background_writer::HoldWrites(round % 2 == 0);
+    platform::background_writer::HoldWrites(round % 2 == 0);
     c.player.money = 100 + round;
     ASSERT_TRUE(c.SaveProgress());
     // The volume goes straight to the disk, after the record saved before it.
@@ -84,7 +84,7 @@ TEST_F(BackgroundSaveTest, EverySaveIsOnTheDiskWhenTheWriterStopsAndNoTemporaryI
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    background_writer::HoldWrites(true);
+    platform::background_writer::HoldWrites(true);
     for (int32_t n = 1; n <= 5; ++n) {
       Config().player.money = 500 + n;
       Config().SaveProgress();

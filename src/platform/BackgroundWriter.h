@@ -1,7 +1,7 @@
 // A thread of its own that writes whole files handed to it, so that the thread which hands
 // them over never waits for the disk. Of the writes waiting for one file only the newest is
 // made: each holds the whole file. Every write is a platform::fs::FileReplacer write (the old
-// or the new whole file after any crash). The settings layer is its one user.
+// or the new whole file after any crash). The settings layer (framework) is its one user.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace background_writer {
+namespace platform::background_writer {
 
 struct Result {
   std::string path;
@@ -37,4 +37,4 @@ void HoldWrites(bool hold);
 // How many writes the thread has made since the start of the process.
 uint64_t WritesMade();
 
-}  // namespace background_writer
+}  // namespace platform::background_writer

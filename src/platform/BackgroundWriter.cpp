@@ -1,6 +1,6 @@
 // The writer thread, its queue and its results. A fork (tests kill forked savers) happens
 // only while the thread is idle and holds no lock; the child starts a thread of its own.
-#include "framework/BackgroundWriter.h"
+#include "platform/BackgroundWriter.h"
 
 #include <pthread.h>
 
@@ -12,7 +12,7 @@
 
 #include "platform/FileReplacer.h"
 
-namespace background_writer {
+namespace platform::background_writer {
 
 namespace {
 
@@ -174,4 +174,4 @@ void HoldWrites(bool hold) {
 
 uint64_t WritesMade() { return TheWriter().made.load(std::memory_order_relaxed); }
 
-}  // namespace background_writer
+}  // namespace platform::background_writer
