@@ -327,6 +327,44 @@ TEST_F(ActorOrderTest, TheSweepDeletesInConstructionOrderWhateverTheOrderOfTheKi
   EXPECT_TRUE(g_log.empty());
 }
 
+// Many resting and live actors killed in a shuffled order, made close together and far apart
+// (with tens of thousands of others made in between): the sweep deletes them in construction
+// order all the same.
+TEST_F(ActorOrderTest, ShuffledKillsOfManyRestingActorsAreDeletedInConstructionOrder) {
+  for (const int gap : {0, 70000}) {
+    std::vector<Named*> made;
+    for (int i = 0; i < 300; ++i) {
+      if (i == 150) {
+        for (int k = 0; k < gap; ++k) (new Actor)->Kill();
+        MergeNewborn();
+        Sweep();
+      }
+      const std::string name = std::to_string(i);
+      made.push_back(i % 3 == 0 ? new Named(name) : new Sleeper(name));
+    }
+    MergeNewborn();
+    std::vector<Named*> killed;
+    uint32_t seed = 3;
+    for (Named* a : made) {
+      seed = seed * 1103515245u + 12345u;
+      if ((seed >> 9) % 3 != 0) killed.push_back(a);
+    }
+    for (size_t i = killed.size(); i > 1; --i) {
+      seed = seed * 1103515245u + 12345u;
+      std::swap(killed[i - 1], killed[(seed >> 8) % i]);
+    }
+    Log expected;
+    for (Named* a : made)
+      if (std::find(killed.begin(), killed.end(), a) != killed.end()) expected.push_back("~" + a->name);
+    for (Named* a : killed) a->Kill();
+    g_log.clear();
+    Sweep();
+    EXPECT_EQ(g_log, expected) << "gap " << gap;
+    EXPECT_EQ(CountActors(), static_cast<int>(made.size() - killed.size()));
+    DestroyAllActors();
+  }
+}
+
 }  // namespace
 
 namespace {
