@@ -24,6 +24,7 @@ struct ActorRegistryAccess {
       Actor* actor;
     };
     std::vector<Killed> restingKilled;
+    std::vector<Killed> killedScratch;  // the sort's second buffer
     std::vector<Actor*> dying;  // taken out by the sweep now running, deleted one by one
     std::vector<Actor*> merged;  // the sweep's scratch list
     uint64_t nextOrder = 0;
@@ -218,6 +219,37 @@ struct ActorRegistryAccess {
     r.inPass = false;
   }
 
+  // The resting kills in construction order. Often they come in order already. Otherwise
+  // they are mostly the commands of the last few ticks, whose numbers lie close together:
+  // two passes of a byte each (a counting sort, no comparisons to mispredict) order them;
+  // numbers further apart are sorted by comparison.
+  static void SortKilled(Registry& r) {
+    std::vector<Registry::Killed>& v = r.restingKilled;
+    constexpr auto KilledBefore = [](const Registry::Killed& a, const Registry::Killed& b) {
+      return a.order < b.order;
+    };
+    if (std::is_sorted(v.begin(), v.end(), KilledBefore)) return;
+    uint64_t low = v.front().order;
+    uint64_t high = low;
+    for (const Registry::Killed& k : v) {
+      low = std::min(low, k.order);
+      high = std::max(high, k.order);
+    }
+    if (high - low >= (uint64_t{1} << 16)) {
+      std::sort(v.begin(), v.end(), KilledBefore);
+      return;
+    }
+    std::vector<Registry::Killed>& other = r.killedScratch;
+    other.resize(v.size());
+    for (const int shift : {0, 8}) {
+      size_t start[257] = {};
+      for (const Registry::Killed& k : v) ++start[((k.order - low) >> shift & 0xFF) + 1];
+      for (size_t b = 1; b < 257; ++b) start[b] += start[b - 1];
+      for (const Registry::Killed& k : v) other[start[(k.order - low) >> shift & 0xFF]++] = k;
+      v.swap(other);
+    }
+  }
+
   static void Sweep() {
     Registry& r = Get();
     if (!r.anyKilled) return;
@@ -242,12 +274,7 @@ struct ActorRegistryAccess {
       }
       r.actors.resize(kept);
       if (!r.restingKilled.empty()) {
-        // Often killed in the order they were made already: sorted only when they are not.
-        constexpr auto KilledBefore = [](const Registry::Killed& a, const Registry::Killed& b) {
-          return a.order < b.order;
-        };
-        if (!std::is_sorted(r.restingKilled.begin(), r.restingKilled.end(), KilledBefore))
-          std::sort(r.restingKilled.begin(), r.restingKilled.end(), KilledBefore);
+        SortKilled(r);
         r.merged.clear();
         auto live = r.dying.begin();
         for (const Registry::Killed& k : r.restingKilled) {
