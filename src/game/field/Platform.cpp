@@ -3,7 +3,9 @@
 #include "game/field/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string>
 
 #include "anim/InstantCommands.h"
 #include "anim/LookCommands.h"
@@ -22,6 +24,27 @@ SlideShow* MakeShow(Actor* owner, int32_t layer) {
   show->SetParent(owner, 0);
   show->sprite.SetLayer(layer);
   return show;
+}
+
+// The burst effect's file of a kind, "fx_match3_<kind>.fx".
+std::string BurstEffectName(StoneKind kind) {
+  char name[32] = {};
+  std::snprintf(name, sizeof name, "fx_match3_%d.fx", static_cast<int>(kind));
+  return name;
+}
+
+// Every stone that comes loads its kind's burst: the names of the usual kinds are made once.
+void LoadBurst(FXSprite& sprite, StoneKind kind) {
+  static const std::array<std::string, 32> names = [] {
+    std::array<std::string, 32> made;
+    for (size_t k = 0; k < made.size(); ++k) made[k] = BurstEffectName(static_cast<StoneKind>(k));
+    return made;
+  }();
+  if (kind >= 0 && static_cast<size_t>(kind) < names.size()) {
+    sprite.LoadFX(names[static_cast<size_t>(kind)]);
+  } else {
+    sprite.LoadFX(BurstEffectName(kind));
+  }
 }
 
 void EndShow(SSC_Complex* show) {
@@ -140,9 +163,7 @@ void Platform::ApplyKind(StoneKind kind) {
   Reconsider();
   burst_->sprite.ClearEffect();
   if (kind == kEmpty) return;
-  char name[32] = {};
-  std::snprintf(name, sizeof name, "fx_match3_%d.fx", static_cast<int>(kind));
-  burst_->sprite.LoadFX(name);
+  LoadBurst(burst_->sprite, kind);
   burst_->sprite.SetEmitting(false);
 }
 
