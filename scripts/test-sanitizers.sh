@@ -23,7 +23,7 @@ san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fram
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 $san" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$san" \
-  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_TEST_COMPILE_OPTIONS=-O0 -DVM_TEST_PCH=ON -DVM_KEEP_LIBRARIES_LOADED=ON \
+  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_LTO=OFF -DVM_TEST_COMPILE_OPTIONS=-O0 -DVM_TEST_PCH=ON -DVM_KEEP_LIBRARIES_LOADED=ON \
   -DVM_E2E_TIMEOUT=1500 \
   -DVM_GAMEDATA_FROM="$root/build/gamedata" "${build_args[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"
