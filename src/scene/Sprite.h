@@ -93,14 +93,16 @@ class Sprite {
   Sprite* Lower() const { return lower_; }
 
  protected:
+  // What the running commands set every tick (position, rotation) and what their setters
+  // read (the binding's handle) lie together at the front.
   float x_ = 0.0f;
   float y_ = 0.0f;
+  float rotation_ = 0.0f;
   int32_t layer_ = 0;
-  int32_t visible_ = 1;
   MouseBinding binding_;
+  int32_t visible_ = 1;
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
-  float rotation_ = 0.0f;
   float pivotX_ = 0.0f;
   float pivotY_ = 0.0f;
   uint8_t scaleAboutCentre_ = 0;
