@@ -3,7 +3,9 @@
 # detection on: any report fails the run. Benchmarks are left out, the data folder that
 # scripts/test.sh generated (build/gamedata) is copied instead of generated again, and the
 # test programs' own code is compiled at -O0 (the game's at -O1), which halves its compile time,
-# with GoogleTest and the standard headers precompiled once for all of them.
+# with GoogleTest and the standard headers precompiled once for all of them; the game's files
+# share a precompiled header of the standard headers too. The test files are compiled one by
+# one here (scripts/test.sh batches them), so each is seen to compile on its own.
 # The tests run longest first, in the order of their times in scripts/test.sh's run.
 # Usage: scripts/test.sh && scripts/test-sanitizers.sh
 set -euo pipefail
@@ -23,7 +25,8 @@ san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fram
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Sanitize -DVM_WERROR=$werror \
   -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1 $san" -DCMAKE_C_FLAGS_SANITIZE="-O1 -g1 $san" \
   -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="$san" \
-  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_LTO=OFF -DVM_TEST_COMPILE_OPTIONS=-O0 -DVM_TEST_PCH=ON -DVM_KEEP_LIBRARIES_LOADED=ON \
+  -DVM_TESTS=ON -DVM_BENCH=OFF -DVM_LTO=OFF -DVM_TEST_COMPILE_OPTIONS=-O0 -DVM_TEST_PCH=ON \
+  -DVM_TEST_UNITY_BATCH=0 -DVM_CORE_PCH=ON -DVM_KEEP_LIBRARIES_LOADED=ON \
   -DVM_E2E_TIMEOUT=1500 \
   -DVM_GAMEDATA_FROM="$root/build/gamedata" "${build_args[@]}" >/dev/null
 cmake --build build-asan -j "$jobs"

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kPlayers =
+const char* kAnnAndBob =
     "[User]\nCountUser=2\nLastActiveUser=1\n"
     "[User0]\nName=Ann\nMoney=50\n"
     "[User1]\nName=Bob\nMoney=7\n";
@@ -22,7 +22,7 @@ class BackgroundSaveTest : public ConfigTest {
   void SetUp() override {
     ConfigTest::SetUp();
     SetBackgroundWrites(true);
-    WriteUsers(kPlayers);
+    WriteUsers(kAnnAndBob);
     ASSERT_TRUE(Config().LoadAll());
     platform::headless::Desktop().boxes.clear();
   }
@@ -58,7 +58,7 @@ TEST_F(BackgroundSaveTest, QuickSavesMergeIntoTheNewestRecordWhichReadsSeeAtOnce
   EXPECT_EQ(platform::background_writer::WritesMade() - writesBefore, 1u);
   EXPECT_EQ(OnDisk("Money"), "40");
   EXPECT_EQ(OnDisk("LastScore"), "1040");
-  EXPECT_EQ(IniFile::Parse(Users()).Section("User0"), IniFile::Parse(kPlayers).Section("User0"));
+  EXPECT_EQ(IniFile::Parse(Users()).Section("User0"), IniFile::Parse(kAnnAndBob).Section("User0"));
   EXPECT_TRUE(platform::headless::Desktop().boxes.empty());
 }
 

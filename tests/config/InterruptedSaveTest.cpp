@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* kPlayers =
+const char* kPlayersMidGame =
     "[User]\nCountUser=3\nLastActiveUser=1\n"
     "[User0]\nName=Ann\nMoney=50\nGame_Field=aaa\n"
     "[User1]\nName=Bob\nMoney=7\n"
@@ -49,8 +49,8 @@ int32_t RecordNumber(const std::string& text, std::string& why) {
     }
   }
   // The other players and the list are untouched by a save of player 1.
-  if (ini.Section("User0") != IniFile::Parse(kPlayers).Section("User0") ||
-      ini.Section("User2") != IniFile::Parse(kPlayers).Section("User2") ||
+  if (ini.Section("User0") != IniFile::Parse(kPlayersMidGame).Section("User0") ||
+      ini.Section("User2") != IniFile::Parse(kPlayersMidGame).Section("User2") ||
       ini.Get("User", "CountUser") != std::optional<std::string>("3")) {
     why = "another player changed in: " + text;
     return -1;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveModeTest, ::testing::Values(false, true),
                          });
 
 TEST_P(SaveModeTest, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewWholeRecord) {
-  WriteUsers(kPlayers);
+  WriteUsers(kPlayersMidGame);
   GameConfig& config = Config();
   ASSERT_TRUE(config.LoadAll());
   SetRecord(config.player, 1);
@@ -136,7 +136,7 @@ TEST_P(SaveModeTest, SavesKilledAtRandomMomentsLeaveTheOldOrTheNewWholeRecord) {
 }
 
 TEST_P(SaveModeTest, ASaveOnAFullDiskKeepsTheOldFileAndTellsThePlayer) {
-  WriteUsers(kPlayers);
+  WriteUsers(kPlayersMidGame);
   ASSERT_TRUE(Config().LoadAll());
   const std::string before = Users();
   const pid_t child = ::fork();

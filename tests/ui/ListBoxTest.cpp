@@ -7,14 +7,14 @@
 namespace uitest {
 namespace {
 
-const WidgetColour kNormal{1.0f, 1.0f, 1.0f, 1.0f};
+const WidgetColour kUnselected{1.0f, 1.0f, 1.0f, 1.0f};
 const WidgetColour kSelected{1.0f, 0.5f, 0.0f, 1.0f};
 const char* const kSizeError = "Error: current num > list size";
 
 class ListBoxTest : public UiTest {
  protected:
   ListBox* Make(std::vector<std::string> texts, int32_t selected, int32_t spacing = 0) {
-    auto* box = new ListBox(font.get(), texts, 40, 300, 100, kNormal, kSelected, selected, spacing);
+    auto* box = new ListBox(font.get(), texts, 40, 300, 100, kUnselected, kSelected, selected, spacing);
     box->SetParent(owner, 4);
     return box;
   }

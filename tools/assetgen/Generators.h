@@ -9,6 +9,9 @@
 
 namespace assetgen {
 
+// The game's screen, which the full-screen pictures fill.
+constexpr double kW = 800, kH = 600;
+
 struct Generator {
   std::string name;  // e.g. "pictures/buttons", "sounds", "music"
   std::function<void(Output&)> run;
@@ -30,4 +33,4 @@ void WriteContactSheet(const std::string& root, const std::string& pngFile);
 #define ASSETGEN_CONCAT2(a, b) a##b
 #define ASSETGEN_CONCAT(a, b) ASSETGEN_CONCAT2(a, b)
 #define ASSETGEN_REGISTER(name, fn) \
-  static ::assetgen::Registration ASSETGEN_CONCAT(assetgenRegistration, __LINE__)(name, fn)
+  static ::assetgen::Registration ASSETGEN_CONCAT(assetgenRegistration, __COUNTER__)(name, fn)

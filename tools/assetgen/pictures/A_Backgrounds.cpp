@@ -47,7 +47,6 @@ const PlaySet kPlaySets[10] = {
 namespace {
 using namespace draw;
 
-constexpr double kW = 800, kH = 600;
 
 void SkyExtras(cairo_t* cr, const PlaySet& s, Rng& rng) {
   switch (s.extra) {

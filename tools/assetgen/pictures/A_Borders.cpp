@@ -14,7 +14,6 @@ namespace assetgen {
 namespace {
 using namespace draw;
 
-constexpr double kW = 800, kH = 600;
 
 // Clip to the rim: the screen less the field, the head-up board and the bird's column.
 void ClipToRim(cairo_t* cr) {

@@ -12,7 +12,6 @@ namespace assetgen {
 namespace {
 using namespace draw;
 
-constexpr double kW = 800, kH = 600;
 
 TextStyle Caption(double outline = 2) {
   TextStyle style;

@@ -15,15 +15,14 @@ namespace assetgen {
 namespace {
 using namespace draw;
 
-constexpr double kW = 800, kH = 600;
 
-TextStyle Heading(double outline = 3) {
+TextStyle PageHeading(double outline = 3) {
   TextStyle style;
   style.outlineWidth = outline;
   return style;
 }
 
-TextStyle Caption() {
+TextStyle PageCaption() {
   TextStyle style;
   style.outlineWidth = 2;
   style.shadowAlpha = 0.3;
@@ -120,7 +119,7 @@ void CreditHeading(cairo_t* cr, const char* text, double baseline) {
 // art and sound uses, and the fonts, each with its licence as its package states it.
 void Credits(cairo_t* cr, int) {
   Scroll(cr);
-  DrawTextCentered(cr, Font::Title, 40, "CREDITS", 400, 90, Heading());
+  DrawTextCentered(cr, Font::Title, 40, "CREDITS", 400, 90, PageHeading());
   DrawTextOnBaseline(cr, Font::Label, 15, "Design and programming: the Vellomir team", 400, 130, Ink(), 420);
   DrawTextOnBaseline(cr, Font::Label, 15, "Pictures, sounds and music: made by our own generator", 400, 148, Ink(), 420);
   struct Row {
@@ -178,7 +177,7 @@ Canvas Saved() {
   Valley(canvas, true);
   cairo_t* cr = canvas.Cr();
   WoodPlate(cr, 200, 60, 415, 260, 16, 111, true);
-  DrawTextCentered(cr, Font::Title, 26, "You have a game in progress", 400, 100, Heading(), 330);
+  DrawTextCentered(cr, Font::Title, 26, "You have a game in progress", 400, 100, PageHeading(), 330);
   return canvas;
 }
 
@@ -187,7 +186,7 @@ Canvas Advanced() {
   Valley(canvas, false);
   cairo_t* cr = canvas.Cr();
   WoodPlate(cr, 120, 60, 560, 380, 16, 121, true);
-  DrawTextCentered(cr, Font::Title, 36, "NEW GAME OPTIONS", 400, 100, Heading());
+  DrawTextCentered(cr, Font::Title, 36, "NEW GAME OPTIONS", 400, 100, PageHeading());
   // Captions end a little left of their check boxes.
   const struct {
     const char* text;
@@ -197,7 +196,7 @@ Canvas Advanced() {
     const double size = 21;
     const TextBox box = MeasureText(Font::Label, size, row.text);
     DrawText(cr, Font::Label, size, row.text, 560 - box.width - box.left,
-             row.boxY + 18 - box.height / 2 - box.top, Caption());
+             row.boxY + 18 - box.height / 2 - box.top, PageCaption());
   }
   return canvas;
 }

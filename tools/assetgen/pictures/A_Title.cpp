@@ -12,7 +12,6 @@ namespace assetgen {
 namespace {
 using namespace draw;
 
-constexpr double kW = 800, kH = 600;
 
 // The studio's mark: a wren perched on a rope inside a golden ring, a glossy stone hanging
 // from the rope below it, the name "ROPEWREN GAMES" and "PRESENTS".

@@ -44,7 +44,7 @@ void PileOfCoins(cairo_t* cr) {
   for (const auto& s : spots) Coin(cr, s[0], s[1], 13, true);
 }
 
-void Generate(Output& out) {
+void AvatarPictures(Output& out) {
   Canvas none(kSize, kSize);  // no portrait: fully transparent
   none.Save(out, "avatars//avatar_");
   Portrait(out, "p", [](cairo_t* cr) { HeroBird(cr, 54, 58, 0.62, Mood::Smile); });
@@ -87,5 +87,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_avatars", Generate);
+ASSETGEN_REGISTER("pictures/B_avatars", AvatarPictures);
 }  // namespace assetgen::b

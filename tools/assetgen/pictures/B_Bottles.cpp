@@ -274,7 +274,7 @@ void Texts(Output& out) {
   }
 }
 
-void Generate(Output& out) {
+void BottlePictures(Output& out) {
   BackWall(out, "store//bottle_small1", 112, SmallGlass);
   FrontGlass(out, "store//bottle_small2", 112, SmallGlass, true);
   BackWall(out, "store//bottle_big1", 161, BigGlass);
@@ -296,5 +296,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_bottles", Generate);
+ASSETGEN_REGISTER("pictures/B_bottles", BottlePictures);
 }  // namespace assetgen::b

@@ -190,7 +190,7 @@ void Shuttlecock(cairo_t* cr, int frame) {
   ShadeFill(cr, Hex(0xe5392f), 4.5, 4.5, 8, 11, 1);
 }
 
-void Generate(Output& out) {
+void BugPictures(Output& out) {
   struct Size {
     const char* name;
     int w, h;
@@ -222,5 +222,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_bugs", Generate);
+ASSETGEN_REGISTER("pictures/B_bugs", BugPictures);
 }  // namespace assetgen::b

@@ -167,7 +167,7 @@ void Gun(Output& out) {
   c.Save(out, "help_gun");
 }
 
-void Generate(Output& out) {
+void HelpPictures(Output& out) {
   Board(out);
   Strips(out);
   MouseFrames(out);
@@ -176,5 +176,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_help", Generate);
+ASSETGEN_REGISTER("pictures/B_help", HelpPictures);
 }  // namespace assetgen::b

@@ -277,7 +277,7 @@ void ArrowPicture(Output& out, const char* name, Rgb fill, bool outlineOnly) {
   c.Save(out, name);
 }
 
-void Generate(Output& out) {
+void MapPictures(Output& out) {
   Sky(out);
   Clouds(out);
   Island(out);
@@ -291,5 +291,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_map", Generate);
+ASSETGEN_REGISTER("pictures/B_map", MapPictures);
 }  // namespace assetgen::b

@@ -9,7 +9,7 @@
 namespace assetgen::b {
 namespace {
 
-void Generate(Output& out) {
+void PreloadPictures(Output& out) {
   for (int bonus = 1; bonus < kBonusCount; ++bonus) {
     const std::string name = std::string("bags//") + BonusName(bonus);
     for (const char* suffix : {"_", "_podves"}) {
@@ -24,5 +24,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_preload", Generate);
+ASSETGEN_REGISTER("pictures/B_preload", PreloadPictures);
 }  // namespace assetgen::b

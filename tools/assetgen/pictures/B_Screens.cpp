@@ -237,7 +237,7 @@ void BirdSheet(Output& out) {
   });
 }
 
-void Generate(Output& out) {
+void ScreenPictures(Output& out) {
   Lost(out);
   WinGame(out);
   TheEnd(out);
@@ -247,5 +247,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_screens", Generate);
+ASSETGEN_REGISTER("pictures/B_screens", ScreenPictures);
 }  // namespace assetgen::b

@@ -161,7 +161,7 @@ void Medals(Output& out) {
         true);
 }
 
-void Generate(Output& out) {
+void StatsPictures(Output& out) {
   Plate(out);
   Canvas coin(24, 24);
   Coin(coin.Cr(), 11.5, 11.5, 10);
@@ -175,5 +175,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_stats", Generate);
+ASSETGEN_REGISTER("pictures/B_stats", StatsPictures);
 }  // namespace assetgen::b

@@ -299,7 +299,7 @@ void Small(Output& out) {
   glow.Save(out, "store_glow");
 }
 
-void Generate(Output& out) {
+void StorePictures(Output& out) {
   Background(out);
   Small(out);
   WearItem(out, "kaska", HardHat);
@@ -314,5 +314,5 @@ void Generate(Output& out) {
 }
 
 }  // namespace
-ASSETGEN_REGISTER("pictures/B_store", Generate);
+ASSETGEN_REGISTER("pictures/B_store", StorePictures);
 }  // namespace assetgen::b
