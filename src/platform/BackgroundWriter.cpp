@@ -150,7 +150,10 @@ bool HasResults() { return TheWriter().hasResults.load(std::memory_order_acquire
 std::vector<Result> TakeResults() {
   Writer& w = TheWriter();
   std::lock_guard<std::mutex> lock(w.signals->lock);
-  std::vector<Result> out = std::move(w.results);
+  // The writer's list keeps its buffer: its thread allocates nothing per write.
+  std::vector<Result> out;
+  out.reserve(w.results.size());
+  for (Result& result : w.results) out.push_back(std::move(result));
   w.results.clear();
   w.hasResults.store(false, std::memory_order_release);
   return out;

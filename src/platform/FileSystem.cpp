@@ -124,8 +124,12 @@ std::string ScratchName(const std::string& path) {
   return path + ".tmp" + digits;
 }
 
-bool SyncFolderOf(const std::string& path) {
-  const int dir = ::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::string FolderOf(const std::string& path) { return ParentOf(path); }
+
+bool SyncFolderOf(const std::string& path) { return SyncFolder(ParentOf(path)); }
+
+bool SyncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return false;
   const bool ok = ::fsync(dir) == 0;
   ::close(dir);

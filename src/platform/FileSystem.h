@@ -28,6 +28,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 std::string ScratchName(const std::string& path);
 // Syncs the folder holding path, so that a rename into it survives a power cut.
 bool SyncFolderOf(const std::string& path);
+// The folder holding path ("." for a bare name), and the sync of a folder named as such.
+std::string FolderOf(const std::string& path);
+bool SyncFolder(const std::string& folder);
 // Copies src over dst (atomically, as above).
 bool CopyFile(const std::string& src, const std::string& dst);
 bool RemoveFile(const std::string& path);

@@ -1,6 +1,7 @@
 // The writer that keeps each file's temporary file between writes, and the plain atomic
 // writer's name of its own: what other names in the folder hold is never changed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,4 +92,31 @@ TEST(FileReplacer, AWriteCutShortLeavesTheOldFileAndTheNextOneLands) {
   EXPECT_FALSE(writer.Replace(dir.File("missing/users.ini"), "x"));
   ASSERT_TRUE(writer.Replace(path, "after"));
   EXPECT_EQ(*fs::ReadFile(path), "after");
+}
+
+TEST(FileReplacer, AForkedChildWritesThroughANameOfItsOwnAndLeavesTheParentsTemporaryAlone) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("users.ini");
+  const std::string parentScratch = fs::ScratchName(path);
+  fs::FileReplacer writer;
+  ASSERT_TRUE(writer.Replace(path, "parent 1"));
+  ASSERT_TRUE(writer.Replace(path, "parent 2"));  // the kept temporary file holds "parent 1"
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    bool ok = writer.Replace(path, "child") && writer.Replace(path, "child 2");
+    ok = ok && fs::ReadFile(parentScratch) == std::optional<std::string>("parent 1");
+    writer.RemoveScratchFiles();
+    ok = ok && !fs::Exists(fs::ScratchName(path)) && fs::Exists(parentScratch);
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(*fs::ReadFile(path), "child 2");
+  EXPECT_EQ(*fs::ReadFile(parentScratch), "parent 1");
+  ASSERT_TRUE(writer.Replace(path, "parent 3"));
+  EXPECT_EQ(*fs::ReadFile(parentScratch), "child 2");
+  writer.RemoveScratchFiles();
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"users.ini"});
 }
