@@ -17,17 +17,11 @@
 #include <cstdlib>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VM_ACTOR_MEMORY_PLAIN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VM_ACTOR_MEMORY_PLAIN 1
-#endif
-#endif
+#include "framework/AddressSanitizer.h"
 
 namespace actor_memory {
 
-#ifdef VM_ACTOR_MEMORY_PLAIN
+#ifdef VM_ADDRESS_SANITIZER
 
 void* Allocate(std::size_t size) { return ::operator new(size); }
 void Release(void* block, std::size_t size) noexcept { ::operator delete(block, size); }

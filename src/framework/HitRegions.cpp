@@ -9,14 +9,8 @@
 #include "framework/InputEvents.h"
 #include "framework/Keyboard.h"
 #include "framework/Actor.h"
+#include "framework/AddressSanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VM_REGIONS_PLAIN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VM_REGIONS_PLAIN 1
-#endif
-#endif
 
 namespace {
 
@@ -62,7 +56,7 @@ HandleSlot* Slot(int32_t handle, bool make) {
 std::vector<HitRegion*> g_spareRegions;
 
 HitRegion* NewRegion(const HitRegion& value) {
-#ifndef VM_REGIONS_PLAIN
+#ifndef VM_ADDRESS_SANITIZER
   if (!g_spareRegions.empty()) {
     HitRegion* r = g_spareRegions.back();
     g_spareRegions.pop_back();
@@ -74,7 +68,7 @@ HitRegion* NewRegion(const HitRegion& value) {
 }
 
 void DeleteRegion(HitRegion* r) {
-#ifndef VM_REGIONS_PLAIN
+#ifndef VM_ADDRESS_SANITIZER
   g_spareRegions.push_back(r);
 #else
   delete r;

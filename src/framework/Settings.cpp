@@ -97,6 +97,13 @@ IniFile* Current() {
   return &it->second.ini;
 }
 
+// Whether the file still holds exactly these bytes (unchanged since it was read or written):
+// rewriting it would change nothing on disk.
+bool OnDiskAlready(const CachedFile& cached, const std::string& file, const std::string& bytes) {
+  return cached.stamp && cached.onDisk && *cached.onDisk == bytes &&
+         platform::fs::Stamp(file) == cached.stamp;
+}
+
 // Writes the cached file; in the background when asked and background writes are on (true
 // then means handed over). A write made here waits for the file's background writes first,
 // so that they cannot land after it.
@@ -108,19 +115,13 @@ bool WriteOut(const std::string& file, bool inBackground = false) {
   CachedFile& cached = it->second;
   std::string bytes = cached.ini.Serialize();
   if (inBackground && s.backgroundWrites) {
-    const bool same = cached.Sending() ? cached.sent == bytes
-                                       : cached.stamp && cached.onDisk && *cached.onDisk == bytes &&
-                                             platform::fs::Stamp(file) == cached.stamp;
-    if (same) return true;
+    if (cached.Sending() ? cached.sent == bytes : OnDiskAlready(cached, file, bytes)) return true;
     cached.sent = bytes;
     cached.sentNumber = platform::background_writer::Submit(file, std::move(bytes));
     return true;
   }
   if (cached.Sending()) FinishBackground();
-  // A file that still holds exactly these bytes (unchanged since it was read or written) is
-  // left alone: rewriting it would change nothing on disk.
-  if (cached.stamp && cached.onDisk && *cached.onDisk == bytes && platform::fs::Stamp(file) == cached.stamp)
-    return true;
+  if (OnDiskAlready(cached, file, bytes)) return true;
   if (!platform::fs::WriteFileAtomic(file, bytes)) {
     s.cache.erase(it);  // the edits did not reach the disk: forget them
     return false;
@@ -303,19 +304,18 @@ SettingsBatch::~SettingsBatch() {
   if (--State().batchDepth == 0) FlushPending();
 }
 
-bool SettingsBatch::Commit() {
+namespace {
+bool CommitBatch(bool inBackground) {
   SettingsState& s = State();
   const bool failedBefore = s.pendingFailed;
   s.pendingFailed = false;
-  return FlushPending() && !failedBefore;
+  return FlushPending(inBackground) && !failedBefore;
 }
+}  // namespace
 
-bool SettingsBatch::CommitInBackground() {
-  SettingsState& s = State();
-  const bool failedBefore = s.pendingFailed;
-  s.pendingFailed = false;
-  return FlushPending(true) && !failedBefore;
-}
+bool SettingsBatch::Commit() { return CommitBatch(false); }
+
+bool SettingsBatch::CommitInBackground() { return CommitBatch(true); }
 
 void SetBackgroundWrites(bool on) {
   if (!on) FinishBackground();

@@ -64,11 +64,9 @@ bool FileReplacer::Replace(const std::string& path, const std::string& bytes, st
     return true;
   }
   bool ok = WriteAllAt(fd, bytes) && ::fsync(fd) == 0;
-  struct stat st {};
   if (ok && written) {
-    ok = ::fstat(fd, &st) == 0;
-    *written = FileStamp{static_cast<long long>(st.st_size),
-                         static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    *written = StampOf(fd);
+    ok = written->has_value();
   }
   ok = ::close(fd) == 0 && ok;
   if (ok && CrashBeforeRenameSimulated()) return false;  // as if the process died here

@@ -30,11 +30,9 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-std::string ParentOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
+FileStamp StampFrom(const struct stat& st) {
+  return FileStamp{static_cast<long long>(st.st_size),
+                   static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 }  // namespace
 
@@ -56,8 +54,13 @@ bool IsReadableFile(const std::string& path) {
 std::optional<FileStamp> Stamp(const std::string& path) {
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileStamp{static_cast<long long>(st.st_size),
-                   static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+  return StampFrom(st);
+}
+
+std::optional<FileStamp> StampOf(int fd) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return StampFrom(st);
 }
 
 std::string WhyNotWritable(const std::string& folder) {
@@ -124,9 +127,12 @@ std::string ScratchName(const std::string& path) {
   return path + ".tmp" + digits;
 }
 
-std::string FolderOf(const std::string& path) { return ParentOf(path); }
-
-bool SyncFolderOf(const std::string& path) { return SyncFolder(ParentOf(path)); }
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
 
 bool SyncFolder(const std::string& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -157,7 +163,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     return false;
   }
   // Make the rename itself durable.
-  SyncFolderOf(path);
+  SyncFolder(FolderOf(path));
   return true;
 }
 

@@ -18,6 +18,8 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 std::optional<FileStamp> Stamp(const std::string& path);
+// The stamp of an open file (the same as Stamp of its name).
+std::optional<FileStamp> StampOf(int fd);
 // Whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 // Writes the whole file atomically: a temporary file in the same folder, flushed and
@@ -26,10 +28,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // The name of the temporary file this process writes `path` through: the path, ".tmp" and six
 // letters or digits made from the process id.
 std::string ScratchName(const std::string& path);
-// Syncs the folder holding path, so that a rename into it survives a power cut.
-bool SyncFolderOf(const std::string& path);
-// The folder holding path ("." for a bare name), and the sync of a folder named as such.
+// The folder holding path ("." for a bare name).
 std::string FolderOf(const std::string& path);
+// Syncs the folder, so that a rename into it survives a power cut.
 bool SyncFolder(const std::string& folder);
 // Copies src over dst (atomically, as above).
 bool CopyFile(const std::string& src, const std::string& dst);

@@ -106,19 +106,23 @@ PckResource* FromPattern(const char* pattern, const char* part, int32_t frames =
 // Bumped whenever the cache lets a picture go, so that remembered pictures are asked for again.
 uint64_t g_cacheEpoch = 1;
 
-// The pictures of one getter by index, remembered while the cache keeps them: the field asks
-// for its stones' pictures at every move of every stone, and building the name and finding it
-// in the cache each time costs more than the rest of the move.
+// The pictures of one getter, a pattern filled with a table's entries, remembered by index
+// while the cache keeps them: the field asks for its stones' pictures at every move of every
+// stone, and building the name and finding it in the cache each time costs more than the rest
+// of the move.
 template <size_t N>
 struct RememberedPictures {
+  const char* pattern;
+  const char* const (&table)[N];
+  const char* getter;
   PckResource* picture[N] = {};
   uint64_t epoch[N] = {};
 
-  template <typename Load>
-  PckResource* Get(int32_t index, Load load) {
-    const auto i = static_cast<size_t>(index);  // checked by the getter's Entry
+  PckResource* Get(int32_t index) {
+    const char* part = Entry(table, index, getter);  // throws for an index out of the table
+    const auto i = static_cast<size_t>(index);
     if (epoch[i] == g_cacheEpoch) return picture[i];
-    PckResource* p = load();
+    PckResource* p = FromPattern(pattern, part);
     if (p) {
       picture[i] = p;
       epoch[i] = g_cacheEpoch;
@@ -126,6 +130,12 @@ struct RememberedPictures {
     return p;
   }
 };
+
+template <size_t N>
+RememberedPictures<N> Remember(const char* pattern, const char* const (&table)[N],
+                               const char* getter) {
+  return {pattern, table, getter};
+}
 
 PckResource* FromNumber(const char* pattern, int32_t n) {
   return CachedPicture(FormatText(pattern, n), false, 1, 15);
@@ -237,34 +247,29 @@ PckResource* PicTitleLetter(int32_t n) { return FromNumber("title//letter_%d", n
 PckResource* PicLoadingLine(int32_t n) { return FromNumber("title//loading_line0%d", n); }
 
 PckResource* PicStonePodves(int32_t c) {
-  static RememberedPictures<std::size(kStoneColourNames)> remembered;
-  const char* part = Entry(kStoneColourNames, c, "PicStonePodves");
-  return remembered.Get(c, [part] { return FromPattern("bags//%s_podves", part); });
+  static auto remembered = Remember("bags//%s_podves", kStoneColourNames, "PicStonePodves");
+  return remembered.Get(c);
 }
 PckResource* PicStoneFlying(int32_t c) {
-  static RememberedPictures<std::size(kStoneColourNames)> remembered;
-  const char* part = Entry(kStoneColourNames, c, "PicStoneFlying");
-  return remembered.Get(c, [part] { return FromPattern("bags//%s_", part); });
+  static auto remembered = Remember("bags//%s_", kStoneColourNames, "PicStoneFlying");
+  return remembered.Get(c);
 }
 PckResource* PicStoneBase(int32_t c) {
-  static RememberedPictures<std::size(kStoneColourNames)> remembered;
-  const char* part = Entry(kStoneColourNames, c, "PicStoneBase");
-  return remembered.Get(c, [part] { return FromPattern("bags//%s", part); });
+  static auto remembered = Remember("bags//%s", kStoneColourNames, "PicStoneBase");
+  return remembered.Get(c);
 }
 PckResource* PicStoneGlow(int32_t c) {
-  static RememberedPictures<std::size(kStoneColourNames)> remembered;
-  const char* part = Entry(kStoneColourNames, c, "PicStoneGlow");
-  return remembered.Get(c, [part] { return FromPattern("bags//%s_glow", part); });
+  static auto remembered = Remember("bags//%s_glow", kStoneColourNames, "PicStoneGlow");
+  return remembered.Get(c);
 }
 PckResource* PicBonusSmall(int32_t b) {
-  static RememberedPictures<std::size(kBonusMarkNames)> remembered;
-  const char* part = Entry(kBonusMarkNames, b, "PicBonusSmall");
-  return remembered.Get(b, [part] { return FromPattern("bags//bonussmall//%s", part); });
+  static auto remembered = Remember("bags//bonussmall//%s", kBonusMarkNames, "PicBonusSmall");
+  return remembered.Get(b);
 }
 PckResource* PicBonusSmallGlow(int32_t b) {
-  static RememberedPictures<std::size(kBonusMarkNames)> remembered;
-  const char* part = Entry(kBonusMarkNames, b, "PicBonusSmallGlow");
-  return remembered.Get(b, [part] { return FromPattern("bags//bonussmall//%s_glow", part); });
+  static auto remembered =
+      Remember("bags//bonussmall//%s_glow", kBonusMarkNames, "PicBonusSmallGlow");
+  return remembered.Get(b);
 }
 PckResource* PicAvatar(int32_t i) {
   return FromPattern("avatars//avatar_%s", Entry(kAvatars, i, "PicAvatar"));
