@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/SourcePaths.h"
+
 namespace catalogue {
 
 namespace {
@@ -97,7 +99,7 @@ Catalogue ParseCatalogue(const std::string& text, std::vector<std::string>& erro
 }
 
 std::string CatalogueFilePath() {
-  return (std::filesystem::path(__FILE__).parent_path() / "Catalogue.txt").string();
+  return (std::filesystem::path(SourceDir()) / "tests" / "assets" / "Catalogue.txt").string();
 }
 
 }  // namespace catalogue
